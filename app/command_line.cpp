@@ -1,0 +1,74 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace pd {
+
+namespace {
+template <class T>
+bool parseNumber(const std::string& s, T& out) {
+  if constexpr (std::is_floating_point_v<T>) {
+    try {
+      size_t used = 0;
+      double v = std::stod(s, &used);
+      if (used != s.size() || !std::isfinite(v)) return false;
+      out = static_cast<T>(v);
+      return true;
+    } catch (...) {
+      return false;
+    }
+  } else {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+  }
+}
+}  // namespace
+
+const char* usageText() {
+  return "usage: partyduel [--headless] [--scene NAME] [--seconds S] [--seed N] [--store PATH]\n";
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  auto need = [&](size_t& i, const std::string& flag) -> const std::string* {
+    if (i + 1 >= args.size()) {
+      cl.error = flag + " needs a value";
+      return nullptr;
+    }
+    return &args[++i];
+  };
+  for (size_t i = 0; i < args.size() && cl.error.empty(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--scene") {
+      if (auto* v = need(i, a)) cl.scene = *v;
+    } else if (a == "--store") {
+      if (auto* v = need(i, a)) cl.storePath = *v;
+    } else if (a == "--seconds") {
+      float s = 0;
+      if (auto* v = need(i, a)) {
+        if (!parseNumber(*v, s) || s < 0)
+          cl.error = "--seconds takes a number of seconds, not '" + *v + "'";
+        else
+          cl.seconds = s;
+      }
+    } else if (a == "--seed") {
+      uint64_t n = 0;
+      if (auto* v = need(i, a)) {
+        if (!parseNumber(*v, n))
+          cl.error = "--seed takes a whole number, not '" + *v + "'";
+        else
+          cl.seed = n;
+      }
+    } else {
+      cl.error = "unknown argument '" + a + "'";
+    }
+  }
+  return cl;
+}
+
+}  // namespace pd

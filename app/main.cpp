@@ -1,0 +1,51 @@
+// partyduel: the game. With no display (or --headless) it runs the headless
+// simulator for the given number of game seconds.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/command_line.h"
+#include "platform/diag/log.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/settings_store.h"
+#include "platform/test/headless_runner.h"
+#include "scenes/register_scenes.h"
+#include "scenes/scene_names.h"
+
+int main(int argc, char** argv) {
+  using namespace pd;
+  CommandLine cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (cl.help) {
+    std::fputs(usageText(), stdout);
+    return 0;
+  }
+  if (!cl.error.empty()) {
+    std::fprintf(stderr, "partyduel: %s\n%s", cl.error.c_str(), usageText());
+    return 2;
+  }
+  if (!cl.headless) {
+    log::info("app", "no window back end in this build; running headless");
+    cl.headless = true;
+  }
+
+  HeadlessRunner runner;
+  Engine& engine = runner.engine();
+  uint64_t seed = cl.seed ? *cl.seed
+                          : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  engine.random().seed(seed);
+  log::info("app", "random seed " + std::to_string(seed));
+  std::string storePath = cl.storePath.empty() ? SettingsStore::defaultPath() : cl.storePath;
+  engine.setStore(SettingsStore::openFile(storePath));
+  registerScenes(engine);
+
+  std::string first = cl.scene.empty() ? scene_names::Start : cl.scene;
+  if (!runner.load(first)) {
+    log::error("app", "cannot start in scene '" + first + "'; starting in the start scene");
+    runner.load(scene_names::Start);
+  }
+  float seconds = cl.seconds.value_or(30.0f);
+  runner.seconds(seconds);
+  log::info("app", "ran " + std::to_string(engine.time().frameCount) + " frames in scene '" +
+                       engine.scenes().activeScene().name + "'");
+  return 0;
+}

@@ -1,0 +1,18 @@
+#include "frontend/startup/grafik_kontrol.h"
+
+#include "platform/core/engine.h"
+#include "platform/scene/scene_manager.h"
+
+namespace pd {
+
+void GrafikKontrol::start() {
+  engine().targetFrameRate = 60;
+  startRoutine(startGame());
+}
+
+Routine GrafikKontrol::startGame() {
+  co_await waitSeconds(5);
+  engine().scenes().loadScene("1_MenuScene");
+}
+
+}  // namespace pd

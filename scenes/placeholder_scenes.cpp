@@ -1,0 +1,15 @@
+// Scenes whose content has not been built yet: each is an empty room with a
+// marker object so a load can be seen and tested.
+#include "platform/core/engine.h"
+#include "scenes/scene_builders.h"
+
+namespace pd {
+
+void buildMenuScene(Engine& e) { e.createObject("MenuRoot"); }
+void buildGameScene(Engine& e) { e.createObject("GameRoot"); }
+void buildGameScene2(Engine& e) { e.createObject("GameRoot2"); }
+void buildBoxingScene(Engine& e) { e.createObject("BoxingRoot"); }
+void buildConsentScene(Engine& e) { e.createObject("ConsentRoot"); }
+void buildBoxingMenuScene(Engine& e) { e.createObject("BoxingMenuRoot"); }
+
+}  // namespace pd
