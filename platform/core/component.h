@@ -94,6 +94,7 @@ class Component : public Object {
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
+  using Base::Base;
   std::shared_ptr<Component> cloneComponent() const override {
     return std::make_shared<Derived>(static_cast<const Derived&>(*this));
   }

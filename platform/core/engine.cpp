@@ -279,14 +279,11 @@ void Engine::processDestroys() {
                                    return !d.target.object() || d.due <= time_.time + 1e-9;
                                  }),
                   destroys_.end());
-  // Release what is gone.
-  components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [](Component* c) { return !c->gameObject_; }),
-                    components_.end());
+  buryTheDead();
 }
 
 void Engine::destroyComponentNow(Component& c) {
-  if (!c.gameObject_) return;
+  if (!c.gameObject_ || c.destroyed_) return;
   c.pendingDestroy_ = true;
   if (c.enableCalled_) {
     c.enableCalled_ = false;
@@ -297,12 +294,17 @@ void Engine::destroyComponentNow(Component& c) {
   invoker_->cancelAll(c);
   GameObject* g = c.gameObject_;
   c.gameObject_ = nullptr;
+  c.destroyed_ = true;
   auto& list = g->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
-  if (it != list.end()) list.erase(it);  // frees the component
+  if (it != list.end()) {
+    graveyard_.push_back(std::move(*it));
+    list.erase(it);
+  }
 }
 
 void Engine::destroyNow(GameObject& root) {
+  if (root.destroyed_ || !root.transform_) return;
   std::vector<GameObject*> order;
   root.visit(true, [&](const GameObject& g) {
     order.push_back(const_cast<GameObject*>(&g));
@@ -328,15 +330,33 @@ void Engine::destroyNow(GameObject& root) {
     sib.erase(std::remove(sib.begin(), sib.end(), &root.transform()), sib.end());
     root.transform().parent_ = nullptr;
   }
-  // Free deepest first.
+  // Detach deepest first; memory is freed once no list points at it.
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     GameObject* g = *it;
-    for (auto& c : g->components_) c->gameObject_ = nullptr;
+    for (auto& c : g->components_) {
+      c->destroyed_ = true;
+      c->gameObject_ = nullptr;
+      graveyard_.push_back(std::move(c));
+    }
     g->components_.clear();
     g->transform_ = nullptr;
+    g->destroyed_ = true;
     auto pos = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == g; });
-    if (pos != objects_.end()) objects_.erase(pos);
+    if (pos != objects_.end()) {
+      objectGraveyard_.push_back(std::move(*pos));
+      objects_.erase(pos);
+    }
   }
+}
+
+void Engine::buryTheDead() {
+  if (graveyard_.empty() && objectGraveyard_.empty()) return;
+  auto dead = [](Component* c) { return c->gameObject_ == nullptr; };
+  components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+  startQueue_.erase(std::remove_if(startQueue_.begin() + static_cast<long>(startHead_), startQueue_.end(), dead),
+                    startQueue_.end());
+  graveyard_.clear();
+  objectGraveyard_.clear();
 }
 
 void Engine::unloadScene() {
@@ -350,9 +370,7 @@ void Engine::unloadScene() {
   destroys_.erase(std::remove_if(destroys_.begin(), destroys_.end(),
                                  [](const PendingDestroy& d) { return !d.target.object(); }),
                   destroys_.end());
-  components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [](Component* c) { return !c->gameObject_; }),
-                    components_.end());
+  buryTheDead();
 }
 
 void Engine::notifySceneLoaded() {

@@ -110,6 +110,7 @@ class Engine {
   template <class F>
   void dispatch(F&& call);
   void destroyNow(GameObject& obj);
+  void buryTheDead();
   void destroyComponentNow(Component& c);
   GameObject* instantiateWithPose(const GameObject& original, Transform* parent, const Vec3* pos, const Quat* rot);
   GameObject* cloneTree(const GameObject& src, Transform* parent, std::vector<std::pair<Object*, Object*>>& map);
@@ -126,6 +127,8 @@ class Engine {
     double due;
   };
   std::vector<PendingDestroy> destroys_;
+  std::vector<std::shared_ptr<Component>> graveyard_;
+  std::vector<std::shared_ptr<GameObject>> objectGraveyard_;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<RoutineScheduler> routines_;

@@ -17,11 +17,14 @@ class Object : public std::enable_shared_from_this<Object> {
   uint64_t instanceId() const { return id_; }
   // Marked for destruction; still reachable until the end of the frame.
   bool pendingDestroy() const { return pendingDestroy_; }
+  // Torn down; refs read as empty from here on.
+  bool destroyed() const { return destroyed_; }
 
  protected:
   friend class Engine;
   uint64_t id_;
   bool pendingDestroy_ = false;
+  bool destroyed_ = false;
 };
 
 class RefBase;
@@ -41,7 +44,7 @@ class RefBase {
     ctl_ = o.ctl_;
     return *this;
   }
-  Object* object() const { return ctl_.expired() ? nullptr : obj_; }
+  Object* object() const { return ctl_.expired() || obj_->destroyed() ? nullptr : obj_; }
   void reset(Object* o) {
     obj_ = o;
     ctl_ = o ? std::weak_ptr<Object>(o->weak_from_this()) : std::weak_ptr<Object>();
