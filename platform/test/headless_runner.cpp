@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "platform/core/statics.h"
 #include "platform/scene/scene_manager.h"
 
 namespace pd {
+
+HeadlessRunner::HeadlessRunner(float frameSeconds) : dt_(frameSeconds) { statics::resetAll(); }
 
 void HeadlessRunner::frames(int n) {
   for (int i = 0; i < n; ++i) engine_.frame(dt_);

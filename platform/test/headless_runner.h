@@ -10,7 +10,8 @@ namespace pd {
 
 class HeadlessRunner {
  public:
-  explicit HeadlessRunner(float frameSeconds = 1.0f / 60.0f) : dt_(frameSeconds) {}
+  // Game statics are reset so every run starts as a fresh process would.
+  explicit HeadlessRunner(float frameSeconds = 1.0f / 60.0f);
   Engine& engine() { return engine_; }
   float frameSeconds() const { return dt_; }
   void setFrameSeconds(float s) { dt_ = s; }
