@@ -1,0 +1,97 @@
+#include "platform/render/render_module.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/diag/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/particles.h"
+#include "platform/render/renderer.h"
+
+namespace pd {
+
+namespace {
+template <class T>
+void addOnce(std::vector<Ref<T>>& list, T& item) {
+  for (auto& r : list)
+    if (r.get() == &item) return;
+  list.emplace_back(&item);
+}
+template <class T>
+void sweep(std::vector<Ref<T>>& list) {
+  list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r; }), list.end());
+}
+}  // namespace
+
+void RenderModule::setScreenSize(int w, int h) {
+  if (w <= 0 || h <= 0) {
+    log::warning("render", "screen size must be positive; kept " + std::to_string(width_) + "x" +
+                               std::to_string(height_));
+    return;
+  }
+  width_ = w;
+  height_ = h;
+}
+
+void RenderModule::track(Camera& c) {
+  sweep(cameras_);
+  addOnce(cameras_, c);
+  // Creation order, whatever order they were first enabled in.
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
+    return a->instanceId() < b->instanceId();
+  });
+}
+void RenderModule::track(Renderer& r) { addOnce(renderers_, r); }
+void RenderModule::track(ParticleSystem& p) { addOnce(particles_, p); }
+
+std::vector<Camera*> RenderModule::cameras() {
+  sweep(cameras_);
+  std::vector<Camera*> out;
+  for (auto& c : cameras_) out.push_back(c.get());
+  return out;
+}
+
+void RenderModule::onAnimation() {
+  sweep(particles_);
+  float dt = engine_.time().deltaTime;
+  for (auto& p : particles_)
+    if (p) p->advance(dt);
+}
+
+void RenderModule::onVisibility() {
+  sweep(renderers_);
+  std::vector<Camera*> seeing;
+  for (Camera* c : cameras())
+    if (c->isActiveAndEnabled() && !c->pendingDestroy()) seeing.push_back(c);
+  // Index loop: a callback may enable a renderer that joins the list.
+  for (size_t i = 0; i < renderers_.size(); ++i) {
+    Renderer* r = renderers_[i].get();
+    if (!r || r->pendingDestroy()) continue;
+    bool now = false;
+    if (r->isActiveAndEnabled()) {
+      Bounds box = r->bounds();
+      for (Camera* c : seeing)
+        if (c->sees(box)) {
+          now = true;
+          break;
+        }
+    }
+    if (now == r->visible_) continue;
+    r->visible_ = now;
+    Ref<Renderer> keep(r);
+    auto comps = r->gameObject().components();  // a callback may add components
+    for (auto& comp : comps) {
+      if (!keep) break;
+      if (comp->pendingDestroy()) continue;
+      now ? comp->onBecameVisible() : comp->onBecameInvisible();
+    }
+  }
+}
+
+namespace Screen {
+int width() { return Engine::current().module<RenderModule>().screenWidth(); }
+int height() { return Engine::current().module<RenderModule>().screenHeight(); }
+void setSize(int w, int h) { Engine::current().module<RenderModule>().setScreenSize(w, h); }
+}  // namespace Screen
+
+}  // namespace pd

@@ -1,0 +1,66 @@
+#pragma once
+// What draws an object: enabled flag, local bounds for the visibility pass,
+// and its material slots. Visibility changes arrive as onBecameVisible and
+// onBecameInvisible on the object's components (transitions only; a new
+// renderer starts invisible).
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/render/bounds.h"
+#include "platform/render/material.h"
+
+namespace pd {
+
+class Renderer : public Component {
+ public:
+  Renderer() = default;
+  Renderer(const Renderer& o);
+
+  Bounds localBounds;  // in the object's local space
+  Bounds bounds() const;  // world box
+  bool isVisible() const { return visible_; }
+
+  // Per-renderer instances of the slot materials, made on first access.
+  MaterialPtr material();
+  std::vector<MaterialPtr> materials();  // a copy of the list
+  void setMaterial(MaterialPtr m);       // slot 0
+  void setMaterials(std::vector<MaterialPtr> list);
+
+  // The assets themselves; writes through them change every user.
+  MaterialPtr sharedMaterial() const;
+  const std::vector<MaterialPtr>& sharedMaterials() const { return slots_; }
+  void setSharedMaterial(MaterialPtr m) { setMaterial(std::move(m)); }
+  void setSharedMaterials(std::vector<MaterialPtr> list) { setMaterials(std::move(list)); }
+
+  void onEnable() override;
+
+ private:
+  friend class RenderModule;
+  MaterialPtr instanceAt(size_t i);
+  std::vector<MaterialPtr> slots_;
+  std::vector<bool> ownInstance_;
+  bool visible_ = false;
+};
+
+enum class PrimitiveKind { Box, Sphere, Capsule, Cylinder, Plane, Custom };
+
+class MeshRenderer : public ComponentOf<MeshRenderer, Renderer> {
+ public:
+  PrimitiveKind primitive = PrimitiveKind::Box;
+  std::string mesh;  // model name for Custom
+};
+
+class SkinnedMeshRenderer : public ComponentOf<SkinnedMeshRenderer, Renderer> {
+ public:
+  std::string mesh;
+};
+
+class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
+ public:
+  Color color = Color::white();
+  std::string sprite;
+  bool flipX = false;
+};
+
+}  // namespace pd
