@@ -1,0 +1,102 @@
+#pragma once
+// Internal: the Bullet objects behind the physics module.
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/math/quat.h"
+
+namespace pd {
+
+class Collider;
+class Rigidbody;
+class Transform;
+class PhysicsWorld;
+
+inline btVector3 toBt(const Vec3& v) { return btVector3(v.x, v.y, v.z); }
+inline Vec3 fromBt(const btVector3& v) { return Vec3(v.x(), v.y(), v.z()); }
+inline btQuaternion toBt(const Quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline Quat fromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform toBt(const Vec3& p, const Quat& q) { return btTransform(toBt(normalize(q)), toBt(p)); }
+
+// One shape with whatever it keeps alive.
+struct ShapePart {
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btTriangleMesh> mesh;
+  btTransform offset = btTransform::getIdentity();  // centre and axis in the collider's frame
+  float volume = 0;
+};
+
+// Bullet object for a body (compound of its solid colliders), a static
+// collider or a trigger collider.
+struct PhysicsObject {
+  enum class Type { Body, Static, Trigger };
+  Type type = Type::Static;
+  Rigidbody* body = nullptr;  // the body, or a trigger's owner
+  Transform* transform = nullptr;
+  std::vector<Collider*> colliders;  // compound children in order, or the one collider
+  std::unique_ptr<btCollisionObject> object;
+  std::unique_ptr<btCollisionShape> shape;
+  std::vector<ShapePart> parts;
+  // Body: centre-of-mass frame in the object's frame. Others: the shape's
+  // offset in the collider's frame.
+  btTransform frame = btTransform::getIdentity();
+  Vec3 inertia{1, 1, 1};
+  uint64_t seenPose = ~0ull;
+  int layer = 0;
+  bool inWorld = false;
+  bool dirty = true;
+  bool kinematicMove = false;
+  btTransform moveFrom = btTransform::getIdentity();
+  btTransform moveTo = btTransform::getIdentity();
+
+  btRigidBody* rigid() const {
+    return type == Type::Body ? static_cast<btRigidBody*>(object.get()) : nullptr;
+  }
+  Collider* colliderAt(int index) const {
+    if (colliders.size() == 1) return colliders[0];
+    return index >= 0 && index < static_cast<int>(colliders.size()) ? colliders[index] : nullptr;
+  }
+  // Object pose (unscaled) from the Bullet pose.
+  btTransform objectPose() const { return object->getWorldTransform() * frame.inverse(); }
+};
+
+inline PhysicsObject* recordOf(const btCollisionObject* o) {
+  return o ? static_cast<PhysicsObject*>(o->getUserPointer()) : nullptr;
+}
+
+// Soft joint rows take an absolute CFM; the stock solver scales it wrongly
+// for joints, which diverges for soft springs. Fix the rows as contacts do.
+class DriveSolver : public btSequentialImpulseConstraintSolver {
+ protected:
+  void convertJoints(btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info) override;
+};
+
+// Applies drag and the maximum angular velocity after the solver, before
+// positions are integrated.
+class PhysicsDynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void integrateTransforms(btScalar timeStep) override;
+};
+
+// Broadphase rules: the layer matrix, no pairs inside one body, and only
+// pairs that can ever raise a contact or trigger event or a response.
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+struct BulletScene {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  DriveSolver solver;
+  PhysicsDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  PairFilter filter;
+  BulletScene();
+};
+
+}  // namespace pd

@@ -1,0 +1,127 @@
+// Ray casts and sphere overlaps against the Bullet world, filtered per
+// collider by layer mask and trigger flag.
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+#include "platform/diag/log.h"
+#include "platform/physics/bullet_scene.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/world.h"
+
+namespace pd {
+
+namespace {
+
+constexpr float FarAway = 1e4f;  // stands in for an endless ray
+
+bool accepts(const Collider& c, int32_t mask, bool triggers) {
+  if (c.isTrigger() && !triggers) return false;
+  int layer = c.gameObject().layer;
+  return Layers::valid(layer) && ((static_cast<uint32_t>(mask) >> layer) & 1u);
+}
+
+struct RayCollector : btCollisionWorld::RayResultCallback {
+  btVector3 from, to;
+  float length;
+  int32_t mask;
+  bool triggers;
+  std::vector<RaycastHit>* out;
+
+  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+    PhysicsObject* o = recordOf(r.m_collisionObject);
+    int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* c = o ? o->colliderAt(index) : nullptr;
+    if (!c || !accepts(*c, mask, triggers)) return 1;
+    float dist = r.m_hitFraction * length;
+    if (dist < 1e-5f) return 1;  // the ray starts inside this collider
+    btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    RaycastHit h;
+    h.point = fromBt(from.lerp(to, r.m_hitFraction));
+    h.normal = normalized(fromBt(n));
+    h.distance = dist;
+    h.collider = c;
+    h.rigidbody = c->attachedRigidbody();
+    h.transform = h.rigidbody ? &h.rigidbody->transform() : &c->transform();
+    out->push_back(h);
+    return 1;  // keep the full length: every hit is wanted
+  }
+};
+
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+  const btCollisionObject* probe;
+  int32_t mask;
+  bool triggers;
+  std::vector<Collider*>* out;
+
+  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int i0,
+                           const btCollisionObjectWrapper* w1, int, int i1) override {
+    bool probeFirst = w0->getCollisionObject() == probe;
+    PhysicsObject* o = recordOf(probeFirst ? w1->getCollisionObject() : w0->getCollisionObject());
+    Collider* c = o ? o->colliderAt(probeFirst ? i1 : i0) : nullptr;
+    if (c && accepts(*c, mask, triggers) && std::find(out->begin(), out->end(), c) == out->end()) out->push_back(c);
+    return 0;
+  }
+};
+
+}  // namespace
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                 int32_t layerMask, bool hitTriggers) {
+  std::vector<RaycastHit> hits;
+  Vec3 dir = normalized(direction);
+  if (dir == Vec3(0)) {
+    log::warning("physics", "ray cast with a zero direction");
+    return hits;
+  }
+  if (!(maxDistance > 0)) return hits;
+  refresh();
+  float length = std::min(maxDistance, FarAway);
+  RayCollector cb;
+  cb.from = toBt(origin);
+  cb.to = toBt(origin + dir * length);
+  cb.length = length;
+  cb.mask = layerMask;
+  cb.triggers = hitTriggers;
+  cb.out = &hits;
+  bt_->world.rayTest(cb.from, cb.to, cb);
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->instanceId() < b.collider->instanceId();
+  });
+  return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                int32_t layerMask, bool hitTriggers) {
+  auto hits = raycastAll(origin, direction, maxDistance, layerMask, hitTriggers);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(const Vec3& center, float radius, int32_t layerMask,
+                                                   bool hitTriggers) {
+  std::vector<Collider*> found;
+  if (radius < 0) {
+    log::warning("physics", "overlap sphere with a negative radius");
+    return found;
+  }
+  refresh();
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
+  OverlapCollector cb;
+  cb.probe = &probe;
+  cb.mask = layerMask;
+  cb.triggers = hitTriggers;
+  cb.out = &found;
+  bt_->world.contactTest(&probe, cb);
+  std::sort(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->instanceId() < b->instanceId(); });
+  return found;
+}
+
+}  // namespace pd

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/physics/collision.h"
+#include "tests/platform/physics/physics_fixture.h"
+
+using namespace pd;
+using pd::testing::PhysicsTest;
+
+namespace {
+
+// Notes every contact callback as "<kind>:<other object>".
+struct ContactLog final : ComponentOf<ContactLog> {
+  std::vector<std::string> events;
+  Vec3 firstNormal{0};
+  Vec3 relativeVelocity{0};
+  bool switchOffOnEnter = false;
+  int count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+  void onCollisionEnter(const Collision& c) override {
+    events.push_back("enter:" + c.gameObject->name);
+    if (!c.contacts.empty()) firstNormal = c.contacts[0].normal;
+    relativeVelocity = c.relativeVelocity;
+    if (switchOffOnEnter) gameObject().setActive(false);
+  }
+  void onCollisionStay(const Collision& c) override { events.push_back("stay:" + c.gameObject->name); }
+  void onCollisionExit(const Collision& c) override { events.push_back("exit:" + c.gameObject->name); }
+  void onTriggerEnter(Collider& c) override {
+    events.push_back("tenter:" + c.gameObject().name);
+    if (switchOffOnEnter) gameObject().setActive(false);
+  }
+  void onTriggerStay(Collider& c) override { events.push_back("tstay:" + c.gameObject().name); }
+  void onTriggerExit(Collider& c) override { events.push_back("texit:" + c.gameObject().name); }
+};
+
+TEST_F(PhysicsTest, ALandingBodyGetsEnterThenStaysWithTheGroundNormalAndImpactVelocity) {
+  ground();
+  GameObject* b = box("crate", {0, 2, 0});
+  auto* log = b->addComponent<ContactLog>();
+  runner.seconds(1.5f);
+  ASSERT_EQ(log->count("enter:Ground"), 1);
+  EXPECT_EQ(log->events.front(), "enter:Ground");
+  EXPECT_GT(log->count("stay:Ground"), 10);
+  EXPECT_NEAR(log->firstNormal.y, 1, 1e-3f) << "out of the ground, towards the crate";
+  EXPECT_GT(log->relativeVelocity.y, 4) << "ground minus crate, before the solver";
+  // Lifting it off sends one exit.
+  b->transform().setPosition({0, 5, 0});
+  steps(2);
+  EXPECT_EQ(log->count("exit:Ground"), 1);
+}
+
+struct PairCase {
+  const char* label;
+  bool aBody, aKinematic, bBody, bKinematic, bTrigger;
+  bool collision, trigger;
+};
+
+class PairRules : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(PairRules, OnlyPairsTheRulesAllowReport) {
+  const PairCase& c = GetParam();
+  world.setGravity({0, 0, 0});
+  auto make = [&](const char* name, Vec3 pos, bool hasBody, bool kinematic, bool trigger) {
+    GameObject* g = engine.createObject(name);
+    g->transform().setPosition(pos);
+    g->addComponent<BoxCollider>()->setTrigger(trigger);
+    if (hasBody) g->addComponent<Rigidbody>()->setKinematic(kinematic);
+    return g->addComponent<ContactLog>();
+  };
+  ContactLog* a = make("a", {-2, 0, 0}, c.aBody, c.aKinematic, false);
+  ContactLog* b = make("b", {0, 0, 0}, c.bBody, c.bKinematic, c.bTrigger);
+  steps(1);
+  // Move a through b as kinematic motion or with a velocity.
+  for (int i = 0; i < 80; ++i) {
+    if (c.aBody && !c.aKinematic)
+      a->gameObject().getComponent<Rigidbody>()->setVelocity({2.5f, 0, 0});
+    else
+      a->transform().translate({0.05f, 0, 0}, Space::World);
+    steps(1);
+  }
+  bool anyCollision = a->count("enter:b") > 0 || b->count("enter:a") > 0;
+  bool anyTrigger = a->count("tenter:b") > 0 || b->count("tenter:a") > 0;
+  EXPECT_EQ(anyCollision, c.collision) << c.label;
+  EXPECT_EQ(anyTrigger, c.trigger) << c.label;
+  if (c.trigger) {
+    EXPECT_EQ(a->count("tenter:b"), 1);
+    EXPECT_EQ(b->count("tenter:a"), 1) << "both sides hear a trigger";
+    EXPECT_EQ(a->count("texit:b"), 1) << "one exit per pass";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PairRules,
+    ::testing::Values(PairCase{"dynamic vs static", true, false, false, false, false, true, false},
+                      PairCase{"kinematic vs static", true, true, false, false, false, false, false},
+                      PairCase{"kinematic vs kinematic", true, true, true, true, false, false, false},
+                      PairCase{"kinematic vs dynamic", true, true, true, false, false, true, false},
+                      PairCase{"static mover vs static trigger", false, false, false, false, true, false, false},
+                      PairCase{"kinematic vs static trigger", true, true, false, false, true, false, true},
+                      PairCase{"static vs kinematic trigger", false, false, true, true, true, false, true}));
+
+TEST_F(PhysicsTest, TriggerPassesReportOnceEachAndSwitchedOffObjectsHearNothing) {
+  GameObject* zone = sphereTrigger("zone", {0, 0, 0}, 1);
+  auto* zoneLog = zone->addComponent<ContactLog>();
+  GameObject* mover = box("mover", {-3, 0, 0}, 1, true);
+  auto* moverLog = mover->addComponent<ContactLog>();
+  steps(1);
+  auto pass = [&](float from, float to) {
+    mover->transform().setPosition({from, 0, 0});
+    steps(1);
+    for (int i = 0; i < 40; ++i) {
+      mover->transform().translate({(to - from) / 40, 0, 0}, Space::World);
+      steps(1);
+    }
+  };
+  pass(-3, 3);
+  pass(3, -3);
+  EXPECT_EQ(moverLog->count("tenter:zone"), 2);
+  EXPECT_EQ(moverLog->count("texit:zone"), 2);
+  EXPECT_EQ(zoneLog->count("tenter:mover"), 2);
+
+  // Switched off inside: no exit now, a fresh enter when switched on inside.
+  moverLog->events.clear();
+  mover->transform().setPosition({0, 0, 0});
+  steps(2);
+  EXPECT_EQ(moverLog->count("tenter:zone"), 1);
+  mover->setActive(false);
+  steps(3);
+  mover->setActive(true);
+  steps(2);
+  EXPECT_EQ(moverLog->count("texit:zone"), 0);
+  EXPECT_EQ(moverLog->count("tenter:zone"), 2);
+  EXPECT_EQ(zoneLog->count("texit:mover"), 2) << "the two passes; none for the switch-off";
+
+  // A disabled collider: the same.
+  mover->getComponent<BoxCollider>()->setEnabled(false);
+  steps(2);
+  EXPECT_EQ(moverLog->count("texit:zone"), 0);
+}
+
+TEST_F(PhysicsTest, AnObjectThatSwitchesItselfOffOnItsFirstHitHearsNoMore) {
+  GameObject* a = sphereTrigger("a", {0, 0, 0}, 1);
+  GameObject* b = sphereTrigger("b", {0.5f, 0, 0}, 1);
+  GameObject* mover = box("mover", {-3, 0, 0}, 1, true);
+  auto* log = mover->addComponent<ContactLog>();
+  log->switchOffOnEnter = true;
+  a->addComponent<ContactLog>();
+  b->addComponent<ContactLog>();
+  steps(1);
+  mover->transform().setPosition({0.2f, 0, 0});  // inside both at once
+  steps(1);
+  EXPECT_EQ(log->events.size(), 1u) << "the second enter in the same dispatch is dropped";
+  EXPECT_FALSE(mover->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics/physics2d.h"
+#include "tests/platform/physics/physics_fixture.h"
+
+using namespace pd;
+using pd::testing::PhysicsTest;
+
+namespace {
+
+struct RayScene : PhysicsTest {
+  GameObject* floor = nullptr;
+  GameObject* tile = nullptr;
+  GameObject* zone = nullptr;
+  int groundLayer = -1;
+  void SetUp() override {
+    groundLayer = world.layers().add("Ground");
+    floor = ground();
+    floor->layer = groundLayer;
+    tile = engine.createObject("tile");
+    tile->transform().setPosition({0, 1, 0});
+    tile->addComponent<BoxCollider>()->setSize({2, 0.2f, 2});
+    zone = sphereTrigger("zone", {0, 3, 0}, 0.5f);
+  }
+};
+
+TEST_F(RayScene, RaysRespectTheLayerMaskTriggersAndDistance) {
+  struct Case {
+    const char* label;
+    int32_t mask;
+    bool triggers;
+    float maxDistance;
+    const char* hit;  // nullptr: nothing
+  };
+  int32_t groundOnly = world.layers().maskFromNames({"Ground"});
+  for (Case c : {Case{"default mask, triggers count", Layers::DefaultRaycastLayers, true, 100, "zone"},
+                 Case{"triggers ignored", Layers::DefaultRaycastLayers, false, 100, "tile"},
+                 Case{"ground layer only", groundOnly, true, 100, "Ground"},
+                 Case{"too short", Layers::DefaultRaycastLayers, true, 1.0f, nullptr}}) {
+    auto hit = world.raycast({0, 5, 0}, {0, -2, 0}, c.maxDistance, c.mask, c.triggers);
+    if (!c.hit) {
+      EXPECT_FALSE(hit) << c.label;
+      continue;
+    }
+    ASSERT_TRUE(hit) << c.label;
+    EXPECT_EQ(hit->collider->gameObject().name, c.hit) << c.label;
+    EXPECT_NEAR(hit->normal.y, 1, 1e-3f) << c.label;
+  }
+  auto toGround = world.raycast({0, 5, 0}, {0, -1, 0}, 100, groundOnly);
+  ASSERT_TRUE(toGround);
+  EXPECT_NEAR(toGround->distance, 5, 1e-3f);
+  EXPECT_NEAR(toGround->point.y, 0, 1e-3f);
+}
+
+TEST_F(RayScene, IgnoreRaycastLayerAndTheStartingColliderAreMissed) {
+  tile->layer = Layers::IgnoreRaycast;
+  auto hit = world.raycast({0, 5, 0}, {0, -1, 0}, 100, Layers::DefaultRaycastLayers, false);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->gameObject().name, "Ground") << "a layer change applies to the next query";
+  auto fromInside = world.raycast({0, 3, 0}, {0, 1, 0});
+  EXPECT_FALSE(fromInside) << "a ray does not hit the trigger it starts in";
+}
+
+TEST_F(RayScene, RaycastAllListsEveryHitNearestFirst) {
+  auto hits = world.raycastAll({0, 5, 0}, {0, -1, 0});
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].collider->gameObject().name, "zone");
+  EXPECT_EQ(hits[1].collider->gameObject().name, "tile");
+  EXPECT_EQ(hits[2].collider->gameObject().name, "Ground");
+}
+
+TEST_F(RayScene, OverlapSphereFindsCollidersInsideByMaskAndTriggerFlag) {
+  auto all = world.overlapSphere({0, 1.5f, 0}, 2);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0]->gameObject().name, "Ground");  // creation order
+  EXPECT_EQ(world.overlapSphere({0, 1.5f, 0}, 2, Layers::AllLayers, false).size(), 2u);
+  EXPECT_EQ(world.overlapSphere({0, 1.5f, 0}, 2, world.layers().maskFromNames({"Ground"})).size(), 1u);
+  EXPECT_TRUE(world.overlapSphere({10, 10, 10}, 1).empty());
+}
+
+TEST_F(PhysicsTest, Raycast2DHitsTheNearestBoxAndStartsInsideAtZero) {
+  auto make = [&](const char* name, Vec2 pos, Vec2 size) {
+    GameObject* g = engine.createObject(name);
+    g->transform().setPosition({pos, 0});
+    g->addComponent<BoxCollider2D>()->size = size;
+  };
+  make("near", {3, 0}, {1, 1});
+  make("far", {6, 0}, {1, 1});
+  steps(1);
+  auto hit = world.raycast2D({0, 0}, {1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->gameObject().name, "near");
+  EXPECT_NEAR(hit->distance, 2.5f, 1e-4f);
+  EXPECT_NEAR(hit->normal.x, -1, 1e-4f);
+  auto inside = world.raycast2D({6, 0.2f}, {0, 1});
+  ASSERT_TRUE(inside);
+  EXPECT_EQ(inside->collider->gameObject().name, "far");
+  EXPECT_EQ(inside->distance, 0);
+  EXPECT_FALSE(world.raycast2D({0, 2}, {1, 0}));
+  EXPECT_FALSE(world.raycast2D({0, 0}, {1, 0}, 2.0f));
+}
+
+}  // namespace
