@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
+#include "app/match_reporter.h"
 #include "platform/diag/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
@@ -38,14 +39,18 @@ int main(int argc, char** argv) {
   engine.setStore(SettingsStore::openFile(storePath));
   registerScenes(engine);
 
+  MatchReporter reporter(engine, stdout);
   std::string first = cl.scene.empty() ? scene_names::Start : cl.scene;
   if (!runner.load(first)) {
     log::error("app", "cannot start in scene '" + first + "'; starting in the start scene");
     runner.load(scene_names::Start);
   }
-  float seconds = cl.seconds.value_or(30.0f);
-  runner.seconds(seconds);
-  log::info("app", "ran " + std::to_string(engine.time().frameCount) + " frames in scene '" +
-                       engine.scenes().activeScene().name + "'");
+  const float seconds = cl.seconds.value_or(30.0f);
+  const int frames = static_cast<int>(seconds / runner.frameSeconds() + 0.5f);
+  for (int i = 0; i < frames; ++i) {
+    runner.frames(1);
+    reporter.afterFrame();
+  }
+  reporter.summary();
   return 0;
 }
