@@ -6,8 +6,6 @@
 namespace pd {
 
 void buildMenuScene(Engine& e) { e.createObject("MenuRoot"); }
-void buildGameScene(Engine& e) { e.createObject("GameRoot"); }
-void buildGameScene2(Engine& e) { e.createObject("GameRoot2"); }
 void buildBoxingScene(Engine& e) { e.createObject("BoxingRoot"); }
 void buildConsentScene(Engine& e) { e.createObject("ConsentRoot"); }
 void buildBoxingMenuScene(Engine& e) { e.createObject("BoxingMenuRoot"); }

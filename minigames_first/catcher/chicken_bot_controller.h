@@ -1,0 +1,12 @@
+#pragma once
+// The catcher's computer opponent; its behaviour comes with the catcher game.
+#include "platform/core/component.h"
+
+namespace pd {
+
+class chickenBotController : public ComponentOf<chickenBotController> {
+ public:
+  void startBot() {}
+};
+
+}  // namespace pd

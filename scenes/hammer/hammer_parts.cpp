@@ -1,0 +1,36 @@
+#include "scenes/hammer/hammer_parts.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/render/particles.h"
+#include "platform/render/renderer.h"
+
+namespace pd {
+
+const PrimitiveKind viewBox = PrimitiveKind::Box;
+const PrimitiveKind viewCapsule = PrimitiveKind::Capsule;
+const PrimitiveKind viewSphere = PrimitiveKind::Sphere;
+
+void addView(GameObject& obj, PrimitiveKind kind, const Vec3& size) {
+  auto* view = obj.addComponent<MeshRenderer>();
+  view->primitive = kind;
+  view->localBounds.extents = size * 0.5f;
+}
+
+ParticleSystem* particles(Engine& e, Transform& parent, const std::string& name, bool loop) {
+  auto* p = e.createObject(name, &parent)->addComponent<ParticleSystem>();
+  p->main.loop = loop;
+  p->main.duration = 0.5f;
+  p->main.startLifetime = 0.5f;
+  p->main.playOnAwake = false;
+  return p;
+}
+
+AudioSource* soundSource(Engine& e, Transform& parent, const std::string& name, float length) {
+  auto* s = e.createObject(name, &parent)->addComponent<AudioSource>();
+  s->clip = AudioClip::make(name, length);
+  s->playOnAwake = false;
+  return s;
+}
+
+}  // namespace pd

@@ -1,0 +1,22 @@
+// "2_GameScene": the match controller with the first scene's mini-games.
+#include "core/camera/camera_follow.h"
+#include "core/match/game_control.h"
+#include "scenes/camera/follow_targets.h"
+#include "scenes/effects/particle_repo_scene.h"
+#include "scenes/party/party_scene_kit.h"
+#include "scenes/scene_builders.h"
+
+namespace pd {
+
+void buildGameScene(Engine& e) {
+  PartySceneKit kit(e);
+  buildMatchCore(kit);
+  buildFirstSceneGames(kit);
+  // ---- effect pool and camera follow targets (scenes/effects, scenes/camera) ----
+  buildParticleRepo(e, partySceneStock());
+  followMatchAvatars(*kit.gc->camControl, *kit.gc);
+  followMatchAvatars(*kit.gc->camControlRoof, *kit.gc);
+  // ---- end effect pool and camera follow targets ----
+}
+
+}  // namespace pd

@@ -1,0 +1,195 @@
+// The party scenes' interface: intro, in-play, pause, after-advert and coin
+// panels, round banners and stars, score bars, tutorial panels and the
+// loading curtain.
+#include <string>
+#include <vector>
+
+#include "core/match/game_control.h"
+#include "core/match/intro_control.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/legacy_animation.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "scenes/party/party_scene_kit.h"
+
+namespace pd {
+
+namespace {
+// The intro: the round number pops in with a click, then play begins.
+constexpr float kIntroClickAt = 0.6f;
+constexpr float kIntroLength = 3.0f;
+
+void buildIntro(PartySceneKit& kit, GameObject* canvas) {
+  GameControl& gc = *kit.gc;
+  GameObject* intro = kit.object("introPanel", canvas, false);
+  gc.introPanel = intro;
+  gc.roundText = kit.text("roundText", intro, "ROUND1");
+  auto* control = intro->addComponent<introControl>();
+  control->gamecontrol = &gc;
+  control->clickSound = kit.sound("clickSound", intro, false, 0.2f);
+  AnimationClip clip{"introPanelAnim", kIntroLength, WrapMode::Once};
+  clip.curves("roundText").localScale = {{0, Vec3(0)}, {kIntroClickAt, Vec3(1.2f)}, {0.9f, Vec3(1)}};
+  clip.events.push_back({kIntroClickAt, "clickPlay", {}});
+  clip.events.push_back({kIntroLength, "introFinish", {}});
+  auto* anim = intro->addComponent<Animation>();
+  anim->addClip(std::move(clip));
+  anim->playAutomatically = true;
+}
+
+void buildStars(PartySceneKit& kit, GameObject* canvas) {
+  GameControl& gc = *kit.gc;
+  auto row = [&](const std::string& name, GameObject* parent, std::vector<Ref<GameObject>>& stars) {
+    for (int i = 0; i < 3; ++i) stars.push_back(kit.object(name + std::to_string(i), parent, false));
+  };
+  GameObject* beside1 = kit.object("roundImages1obje", canvas);
+  GameObject* beside2 = kit.object("roundImages2obje", canvas);
+  GameObject* alone1 = kit.object("roundImages1Nobje", canvas, false);
+  GameObject* alone2 = kit.object("roundImages2Nobje", canvas, false);
+  gc.roundImages1obje = beside1;
+  gc.roundImages2obje = beside2;
+  gc.roundImages1Nobje = alone1;
+  gc.roundImages2Nobje = alone2;
+  gc.roundImages1NobjeBgr = kit.object("roundImages1NobjeBgr", canvas, false);
+  gc.roundImages2NobjeBgr = kit.object("roundImages2NobjeBgr", canvas, false);
+  row("roundImages1_", beside1, gc.roundImages1);
+  row("roundImages2_", beside2, gc.roundImages2);
+  row("roundImages1N_", alone1, gc.roundImages1N);
+  row("roundImages2N_", alone2, gc.roundImages2N);
+}
+
+void buildBars(PartySceneKit& kit, GameObject* panel) {
+  GameControl& gc = *kit.gc;
+  auto bar = [&](int side) {
+    const std::string n = std::to_string(side);
+    GameObject* frame = kit.object("barMain" + n, panel);
+    auto* fill = kit.object("fruitImage" + n, frame)->addComponent<Image>();
+    fill->type = Image::Type::Filled;
+    fill->setFillAmount(0);
+    auto* colour = kit.object("barImage" + n, frame)->addComponent<Image>();
+    GameObject* cup = kit.object("CupP" + n, frame);
+    Animation* pulse = kit.clipPlayer(frame, "healthBarAnim", 0.3f);
+    GameObject* corner = kit.object("pointAnim" + n, panel);
+    // The match-point star is a bool on side 1 and a trigger on side 2.
+    Animator* point = side == 1 ? kit.animator(corner, {"FinalStar"}, {"Goal1", "Goal2"})
+                                : kit.animator(corner, {}, {"FinalStar", "Goal1", "Goal2"});
+    Text* combo = kit.text("comboText" + n, panel, "");
+    Animation* comboAnim = kit.clipPlayer(&combo->gameObject(), "comboAnim", 0.5f);
+    if (side == 1) {
+      gc.barMain1 = frame;
+      gc.fruitImage1 = fill;
+      gc.barImage1 = colour;
+      gc.CupP1 = cup;
+      gc.healthBarAnim1 = pulse;
+      gc.pointAnim1 = point;
+      gc.comboText1 = combo;
+      gc.comboAnim1 = comboAnim;
+    } else {
+      gc.barMain2 = frame;
+      gc.fruitImage2 = fill;
+      gc.barImage2 = colour;
+      gc.CupP2 = cup;
+      gc.healthBarAnim2 = pulse;
+      gc.pointAnim2 = point;
+      gc.comboText2 = combo;
+      gc.comboAnim2 = comboAnim;
+    }
+  };
+  bar(1);
+  bar(2);
+}
+
+void buildBanners(PartySceneKit& kit, GameObject* canvas) {
+  GameControl& gc = *kit.gc;
+  auto hidden = [&](const char* name) { return kit.object(name, canvas, false); };
+  gc.roundWinPanelYou = hidden("roundWinPanelYou");
+  gc.roundWinPanelCPU = hidden("roundWinPanelCPU");
+  gc.roundWinPanel1 = hidden("roundWinPanel1");
+  gc.roundWinPanel2 = hidden("roundWinPanel2");
+  gc.roundWinPanelBlue = hidden("roundWinPanelBlue");
+  gc.roundWinPanelRed = hidden("roundWinPanelRed");
+  gc.KO_Panel = hidden("KO_Panel");
+  GameObject* win = hidden("winPartGame");
+  gc.winPartGame = win;
+  gc.winPanel3D_1 = kit.object("winPanel3D_1", win, false);
+  gc.winPanel3D_2 = kit.object("winPanel3D_2", win, false);
+  gc.winPanel3D_YOU = kit.object("winPanel3D_YOU", win, false);
+  gc.winPanel3D_CPU = kit.object("winPanel3D_CPU", win, false);
+  gc.EndGamePlayer2orCpu = kit.text("EndGamePlayer2orCpu", win, "P2");
+  kit.button("RematchButton", win, "FightAgain");
+  kit.button("MenuButton", win, "Menu");
+}
+
+void buildTutorial(PartySceneKit& kit, GameObject* canvas) {
+  GameControl& gc = *kit.gc;
+  GameObject* main = kit.object("tutorPanelMain", canvas, false);
+  gc.tutorPanelMain = main;
+  gc.tutorPanelAnim = kit.clipPlayer(main, "gamePanelDown", 0.5f);
+  auto panel = [&](const char* name, bool active) { return kit.object(name, main, active); };
+  gc.tutorPanel1 = panel("tutorPanel1", true);
+  gc.tutorPanel2 = panel("tutorPanel2", true);
+  gc.tutorPanelFor1p = panel("tutorPanelFor1p", false);
+  gc.tutorPanelForBomber1p = panel("tutorPanelForBomber1p", false);
+  gc.tutorPanelForShooter1p = panel("tutorPanelForShooter1p", false);
+  gc.tutorBombPanel1 = panel("tutorBombPanel1", false);
+  gc.tutorBombPanel2 = panel("tutorBombPanel2", false);
+  gc.tutorShooterPanel1 = panel("tutorShooterPanel1", false);
+  gc.tutorShooterPanel2 = panel("tutorShooterPanel2", false);
+  gc.tutorRunnerPanel1 = panel("tutorRunnerPanel1", false);
+  gc.tutorRunnerPanel2 = panel("tutorRunnerPanel2", false);
+  gc.tutorRunnerPanel1Ekstra = panel("tutorRunnerPanel1Ekstra", false);
+  gc.tutorFighterPanel1 = panel("tutorFighterPanel1", false);
+  gc.tutorFighterPanel2 = panel("tutorFighterPanel2", false);
+  gc.tutorFighterPanel1Ekstra = panel("tutorFighterPanel1Ekstra", false);
+  gc.tutorSniperPanel1 = panel("tutorSniperPanel1", false);
+  gc.tutorSniperPanel2 = panel("tutorSniperPanel2", false);
+  gc.tutorSniperPanel1Ekstra = panel("tutorSniperPanel1Ekstra", false);
+}
+}  // namespace
+
+void buildMatchInterface(PartySceneKit& kit) {
+  GameControl& gc = *kit.gc;
+  GameObject* canvas = kit.object("Canvas");
+  canvas->addComponent<Canvas>();
+  kit.canvas = canvas;
+
+  buildIntro(kit, canvas);
+  GameObject* game = kit.object("gamePanel", canvas, false);
+  gc.gamePanel = game;
+  kit.button("PauseButton", game, "pauseFight");
+
+  GameObject* pause = kit.object("pausePanel", canvas, false);
+  gc.pausePanel = pause;
+  kit.button("ResumeButton", pause, "resumeFight");
+  kit.button("RematchButton", pause, "FightAgain");
+  kit.button("MenuButton", pause, "Menu");
+
+  GameObject* go = kit.object("goPanel", canvas, false);
+  gc.goPanel = go;
+  kit.button("GoButton", go, "goButton");
+
+  GameObject* coins = kit.object("coinpanel", canvas);
+  gc.coinpanel = coins;
+  Text* flashText = kit.text("MoneyTextGame", coins, "+ 10", false);
+  kit.animator(&flashText->gameObject(), {"earnmoney"}, {});
+  gc.MoneyTextGame = &flashText->gameObject();
+  gc.MoneyTextADD = &kit.text("MoneyTextADD", coins, "0")->gameObject();
+
+  gc.ControlUI = kit.object("ControlUI", canvas);
+  gc.bombTimePanel = kit.object("bombTimePanel", canvas, false);
+  gc.LightPlayer2orCpu = kit.text("LightPlayer2orCpu", game, "P2");
+  buildBars(kit, canvas);
+  buildStars(kit, canvas);
+  buildBanners(kit, canvas);
+  buildTutorial(kit, canvas);
+
+  GameObject* goal = kit.object("goalText", canvas);
+  gc.goalTextMoveAnim = kit.animator(goal, {}, {"Goal"});
+  gc.goalTextScaleAnim = kit.animator(kit.object("goalTextScale", goal), {}, {"Goal"});
+
+  gc.loadingAnim = kit.animator(kit.object("loadingPanel", canvas), {"loadUp", "loadDown"}, {});
+  gc.musicAnimator = kit.animator(kit.object("musicVolume", canvas), {"down"}, {});
+}
+
+}  // namespace pd

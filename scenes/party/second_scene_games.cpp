@@ -1,0 +1,89 @@
+// The mini-games of "2_GameScene-2": restaurant, runner, fighter and sniper,
+// each root hidden until the match controller picks it.
+#include "core/avatar/player_settings.h"
+#include "core/match/game_control.h"
+#include "minigames_second/fighter/fighter_bot_controller.h"
+#include "minigames_second/fighter/fighter_control.h"
+#include "minigames_second/fighter/figth_capsule_control.h"
+#include "minigames_second/restaurant/area_control.h"
+#include "minigames_second/restaurant/burger_bot_controller.h"
+#include "minigames_second/restaurant/burger_control.h"
+#include "minigames_second/runner/runner_bot_controller.h"
+#include "minigames_second/runner/runner_control.h"
+#include "minigames_second/sniper/gun_press_control.h"
+#include "minigames_second/sniper/sniper_bot_controller.h"
+#include "minigames_second/sniper/sniper_control.h"
+#include "platform/anim/animator.h"
+#include "scenes/party/party_scene_kit.h"
+
+namespace pd {
+
+namespace {
+constexpr int kServingAreas = 4;
+constexpr int kServingAreasOfSide2 = 2;  // the ones the computer serves
+
+void restaurant(PartySceneKit& kit, GameControl& gc) {
+  auto [root, t] = kit.gameRoot("burgerGame", gc.burgerGame, "Burger", gc.playerSettingsBurger1,
+                                gc.playerSettingsBurger2, gc.playerSettingsBurgerBot);
+  eachAvatar(t, [](PlayerSettings& p) { p.isBurger = true; });
+  gc.burgerControl = kit.add<burgerControl>("burgerControl", root);
+  gc.burgerBotController = kit.add<BurgerBotController>("burgerBot", root);
+  for (int i = 0; i < kServingAreas; ++i)
+    gc.areaControls.push_back(kit.add<areaControl>("area" + std::to_string(i), root));
+  gc.areaControlCount = kServingAreasOfSide2;
+}
+
+void runner(PartySceneKit& kit, GameControl& gc) {
+  auto [root, t] = kit.gameRoot("runnerGame", gc.runnerGame, "Runner", gc.playerSettingsRunner1,
+                                gc.playerSettingsRunner2, gc.playerSettingsRunnerBot);
+  gc.runnerControl = kit.add<runnerControl>("runnerControl", root);
+  gc.runnerBotController = kit.add<RunnerBotController>("runnerBot", root);
+  GameObject* camPos = kit.object("camRunnerPos", nullptr);
+  camPos->transform().setPosition(Vec3(0, 14, -18));
+  gc.camRunnerPos = &camPos->transform();
+}
+
+void fighter(PartySceneKit& kit, GameControl& gc) {
+  auto [root, t] = kit.gameRoot("fighterGame", gc.fighterGame, "Fighter", gc.playerSettingsFighter1,
+                                gc.playerSettingsFighter2, gc.playerSettingsFighterBot);
+  fighterControl* referee = kit.add<fighterControl>("fighterControl", root);
+  referee->wallColorControl = kit.add<wallColorControl>("backWall", root);
+  gc.fighterControl = referee;
+  gc.fightCapsuleControl1 = kit.add<figthCapsuleControl>("fighterCapsule1", &t.p1->gameObject());
+  gc.fightCapsuleControl2 = kit.add<figthCapsuleControl>("fighterCapsule2", &t.p2->gameObject());
+  gc.fightCapsuleControlBot = kit.add<figthCapsuleControl>("fighterCapsuleBot", &t.bot->gameObject());
+  gc.fighterBotController = kit.add<FighterBotController>("fighterBot", root);
+
+  GameObject* panel = kit.object("fighterPowerPanel", kit.canvas, false);
+  gc.fighterPowerPanel = panel;
+  for (int i = 0; i < 2; ++i) {
+    gc.p1Powers.push_back(kit.object("p1Power" + std::to_string(i), panel));
+    gc.p2Powers.push_back(kit.object("p2Power" + std::to_string(i), panel));
+  }
+  gc.p1PowerAnimator = kit.animator(kit.object("p1PowerAnim", panel), {}, {"PowerDown2", "PowerDown3"});
+  gc.p2PowerAnimator = kit.animator(kit.object("p2PowerAnim", panel), {}, {"PowerDown2", "PowerDown3"});
+}
+
+void sniper(PartySceneKit& kit, GameControl& gc) {
+  auto [root, t] = kit.gameRoot("sniperGame", gc.sniperGame, "Sniper", gc.playerSettingsSniper1,
+                                gc.playerSettingsSniper2, gc.playerSettingsSniperBot);
+  gc.sniperControl = kit.add<sniperControl>("sniperControl", root);
+  gc.gunPressControl1 = kit.add<gunPressControl>("gunPress1", root);
+  gc.gunPressControl2 = kit.add<gunPressControl>("gunPress2", root);
+  gc.gunPressControlBot = kit.add<gunPressControl>("gunPressBot", root);
+  gc.sniperTargetFollow2 = kit.object("sniperTargetFollow2", root);
+  gc.sniperTargetFollowBot = kit.object("sniperTargetFollowBot", root, false);
+  gc.sniperBotController = kit.add<SniperBotController>("sniperBot", root);
+  gc.sniperBulletPanel = kit.object("sniperBulletPanel", kit.canvas, false);
+}
+}  // namespace
+
+void buildSecondSceneGames(PartySceneKit& kit) {
+  GameControl& gc = *kit.gc;
+  restaurant(kit, gc);
+  runner(kit, gc);
+  fighter(kit, gc);
+  sniper(kit, gc);
+}
+
+}  // namespace pd

@@ -1,0 +1,135 @@
+// Pause, resume, Escape and the buttons that leave the match, with and
+// without an interstitial advert in the way.
+#include "frontend/ads/google_admob_controller.h"
+#include "tests/core/match/match_fixture.h"
+
+namespace pd::test {
+namespace {
+
+TEST_F(PartyMatch, EscapeDoesNothingBeforeTheGamePanelShows) {
+  load(2, 0);
+  escape();  // intro
+  EXPECT_FALSE(gc().isPaused);
+  toFight();
+  runner.seconds(1);
+  escape();  // the first 3 s of play
+  EXPECT_FALSE(gc().isPaused);
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(PartyMatch, EscapePausesAndResumesWhenNoInterstitialIsReady) {
+  load(5, 0);  // catcher: its background sound follows the pause
+  store().setInt("whatSound", 1);
+  toGamePanel();
+  GameControl& g = gc();
+  escape();
+  EXPECT_TRUE(g.isPaused);
+  EXPECT_EQ(Time::timeScale(), 0);
+  EXPECT_TRUE(shown(g.pausePanel));
+  EXPECT_FALSE(shown(g.gamePanel));
+  EXPECT_FALSE(shown(g.coinpanel));
+  EXPECT_EQ(AudioListener::volume(), 0);
+  EXPECT_TRUE(g.music->mute);
+  EXPECT_EQ(g.chikenBackGroudnSOund->volume, 0);
+  runner.seconds(2);  // frozen: nothing comes back on its own
+  EXPECT_FALSE(shown(g.gamePanel));
+
+  escape();
+  EXPECT_FALSE(g.isPaused);
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_FALSE(shown(g.pausePanel));
+  EXPECT_EQ(AudioListener::volume(), 1);
+  EXPECT_FALSE(g.music->mute);
+  EXPECT_EQ(g.chikenBackGroudnSOund->volume, 0.5f);
+  const double resumed = scaledNow();
+  ASSERT_TRUE(runner.until([&] { return shown(g.gamePanel); }, 2));
+  EXPECT_NEAR(scaledNow() - resumed, 1, 0.05);
+}
+
+TEST_F(PartyMatch, ResumeWithAnInterstitialWaitsForTheGoButton) {
+  load(2, 1);
+  toGamePanel();
+  GameControl& g = gc();
+  g.pauseFight();
+  g.googleAdMobController->interstitialReady = true;
+  g.resumeFight();
+  EXPECT_EQ(g.googleAdMobController->interstitialsShown, 1);
+  EXPECT_EQ(Time::timeScale(), 0);
+  EXPECT_FALSE(g.isPaused);
+  runner.seconds(3);
+  EXPECT_FALSE(shown(g.gamePanel));
+  // The advert closes: the broker shows the go panel.
+  g.afterAds();
+  g.setSoundAfterAds();
+  EXPECT_TRUE(shown(g.goPanel));
+  g.goButton();
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_FALSE(shown(g.goPanel));
+  ASSERT_TRUE(runner.until([&] { return shown(g.gamePanel); }, 1.2f));
+}
+
+TEST_F(PartyMatch, EscapeAndPauseAreIgnoredWhileTheRoundIsDecided) {
+  load(2, 0);
+  toGamePanel();
+  GameControl& g = gc();
+  g.fruitSlice1(100);
+  ASSERT_TRUE(g.inDead);
+  escape();
+  g.pauseFight();
+  EXPECT_FALSE(g.isPaused);
+  EXPECT_FALSE(shown(g.pausePanel));
+  EXPECT_GT(Time::timeScale(), 0);
+}
+
+TEST_F(PartyMatch, RematchFromPauseReloadsWithFreshCounters) {
+  for (bool advert : {false, true}) {
+    SCOPED_TRACE(advert ? "interstitial" : "no interstitial");
+    store().setInt("p1Rounds", 2);
+    store().setInt("p2Rounds", 1);
+    store().setInt("whatPlay", 3);
+    store().setInt("whatPower1", 1);
+    load(2, 0);
+    toGamePanel();
+    GameControl& g = gc();
+    g.pauseFight();
+    g.googleAdMobController->interstitialReady = advert;
+    const int before = loads();
+    g.FightAgain();
+    EXPECT_EQ(store().getInt("p1Rounds", -1), 0);
+    EXPECT_EQ(store().getInt("p2Rounds", -1), 0);
+    EXPECT_EQ(store().getInt("whatPlay", -1), 0);
+    EXPECT_EQ(store().getInt("whatPower1"), 2);
+    EXPECT_EQ(store().getInt("FirstGun", -1), 0);
+    EXPECT_TRUE(g.loadingAnim->getBool("loadUp"));
+    EXPECT_EQ(Time::timeScale(), advert ? 0 : 1);
+    if (advert) {
+      runner.seconds(3);  // the delayed reload waits for the advert
+      EXPECT_EQ(loads(), before);
+      g.afterAds();
+      g.goButton();
+    }
+    const double asked = realNow();
+    ASSERT_TRUE(waitLoad(before, 2));
+    EXPECT_NEAR(realNow() - asked, 1, 0.05);
+    EXPECT_EQ(engine().scenes().activeScene().name, scene_names::Game);
+    runner.frames(1);
+    EXPECT_EQ(gc().roundText->text, "ROUND1");
+  }
+}
+
+TEST_F(PartyMatch, MenuGoesBackToTheMenuScene) {
+  load(13, 0);
+  toGamePanel();
+  GameControl& g = gc();
+  g.pauseFight();
+  const int before = loads();
+  g.Menu();
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_FALSE(shown(g.pausePanel));
+  EXPECT_TRUE(g.musicAnimator->getBool("down"));
+  ASSERT_TRUE(waitLoad(before, 2));
+  EXPECT_EQ(engine().scenes().activeScene().name, scene_names::Menu);
+}
+
+}  // namespace
+}  // namespace pd::test
