@@ -26,7 +26,8 @@ bool parseNumber(const std::string& s, T& out) {
 }  // namespace
 
 const char* usageText() {
-  return "usage: partyduel [--headless] [--scene NAME] [--seconds S] [--seed N] [--store PATH]\n";
+  return "usage: partyduel [--headless] [--scene NAME] [--seconds S] [--seed N] [--store PATH]\n"
+         "                 [--screenshot FILE] [--size WxH]\n";
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {

@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/match_reporter.h"
+#include "app/window_main.h"
 #include "platform/diag/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
@@ -15,7 +16,14 @@
 
 int main(int argc, char** argv) {
   using namespace pd;
-  CommandLine cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  std::vector<std::string> args(argv + 1, argv + argc);
+  WindowOptions window;
+  std::string windowError;
+  if (!takeWindowArguments(args, window, windowError)) {
+    std::fprintf(stderr, "partyduel: %s\n%s", windowError.c_str(), usageText());
+    return 2;
+  }
+  CommandLine cl = parseCommandLine(args);
   if (cl.help) {
     std::fputs(usageText(), stdout);
     return 0;
@@ -24,10 +32,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "partyduel: %s\n%s", cl.error.c_str(), usageText());
     return 2;
   }
-  if (!cl.headless) {
-    log::info("app", "no window back end in this build; running headless");
+  if (!cl.headless && !displayAvailable()) {
+    log::info("app", "no display; running headless");
     cl.headless = true;
   }
+  if (cl.headless && !window.screenshotPath.empty()) log::warning("app", "--screenshot needs a window; ignored");
 
   HeadlessRunner runner;
   Engine& engine = runner.engine();
@@ -44,6 +53,11 @@ int main(int argc, char** argv) {
   if (!runner.load(first)) {
     log::error("app", "cannot start in scene '" + first + "'; starting in the start scene");
     runner.load(scene_names::Start);
+  }
+  if (!cl.headless) {
+    int rc = playInWindow(engine, reporter, window, cl.seconds);
+    if (rc != kWindowUnavailable) return rc;
+    log::info("app", "the window did not open; running headless");
   }
   const float seconds = cl.seconds.value_or(30.0f);
   const int frames = static_cast<int>(seconds / runner.frameSeconds() + 0.5f);

@@ -1,0 +1,36 @@
+#pragma once
+// Draws a frame with fixed-function OpenGL (a compatibility context, which
+// Mesa's software renderer offers under Xvfb): the scene's lit primitives
+// from display lists, then each UI layer in its canvas's pixels on top.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/window/png_writer.h"
+#include "platform/window/scene_view.h"
+#include "platform/window/text_textures.h"
+#include "platform/window/ui_draw_list.h"
+
+namespace pd::window {
+
+class GlPainter {
+ public:
+  explicit GlPainter(const std::string& fontPath);  // needs a current GL context
+  ~GlPainter();
+  GlPainter(const GlPainter&) = delete;
+  GlPainter& operator=(const GlPainter&) = delete;
+
+  void draw(const SceneView& scene, const std::vector<UiLayer>& ui, int width, int height);
+  // The back buffer as drawn, rows top to bottom.
+  RgbImage readPixels(int width, int height) const;
+
+ private:
+  void drawScene(const SceneView& scene);
+  void drawUi(const UiLayer& layer, int height);
+  void drawText(const UiShape& s, float pixelsPerUnit);
+  std::array<unsigned, kShapeCount> lists_{};
+  unsigned disc_ = 0;
+  TextTextures texts_;
+};
+
+}  // namespace pd::window

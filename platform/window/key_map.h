@@ -1,0 +1,13 @@
+#pragma once
+// SDL key symbols to the engine's key codes and back. Symbols follow the
+// keyboard layout, as the game's key names do.
+#include "platform/input/key_code.h"
+
+namespace pd::window {
+
+// KeyCode::None for keys the game does not know.
+KeyCode keyFromSdl(int sdlKeycode);
+// 0 (SDLK_UNKNOWN) for KeyCode::None.
+int sdlFromKey(KeyCode k);
+
+}  // namespace pd::window
