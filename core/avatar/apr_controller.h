@@ -21,7 +21,6 @@ class ParticleSystem;
 class AudioSource;
 class arbaletControl;
 struct AudioClip;
-struct Collision;
 
 class APRController : public ComponentOf<APRController> {
  public:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/math/bounds.h"
 #include "platform/math/vec.h"
 #include "platform/physics/material.h"
 
@@ -13,14 +14,6 @@ namespace pd {
 class PhysicsWorld;
 class Rigidbody;
 struct PhysicsObject;
-
-struct Bounds {
-  Vec3 center{0};
-  Vec3 extents{0};
-  Vec3 min() const { return center - extents; }
-  Vec3 max() const { return center + extents; }
-  Vec3 size() const { return extents * 2.0f; }
-};
 
 class Collider : public Component {
  public:

@@ -3,7 +3,7 @@
 // points run (0,0) bottom left to (1,1) top right, z = depth along the view;
 // screen points are viewport points in pixels of the (headless) screen.
 #include "platform/core/component.h"
-#include "platform/render/bounds.h"
+#include "platform/math/bounds.h"
 
 namespace pd {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/render/bounds.h"
+#include "platform/math/bounds.h"
 #include "platform/render/material.h"
 
 namespace pd {

@@ -11,7 +11,7 @@ namespace pd::avatar_rig {
 
 enum class Shape { Box, Sphere, Capsule };
 
-struct PartSpec {
+struct PartLayout {
   int parent;       // body-part index of the connected body; -1: the world
   float mass;
   Vec3 position;    // part centre, from the point between the feet
@@ -26,7 +26,7 @@ using namespace body_part;
 
 // Joint x is the body's right axis, so a positive x target tips a limb
 // backward and a negative one swings it forward (legs step with that).
-inline const std::array<PartSpec, Count> parts = {{
+inline const std::array<PartLayout, Count> parts = {{
     /* Root          */ {-1, 5.0f, {0, 1.00f, 0}, Shape::Box, {0.30f, 0.18f, 0.18f}, {0, 0, 0}, 0, 0, 0, 0},
     /* Body          */ {Root, 8.0f, {0, 1.29f, 0}, Shape::Box, {0.34f, 0.40f, 0.20f}, {0, -0.20f, 0}, -30, 30, 25, 20},
     /* Head          */ {Body, 3.0f, {0, 1.63f, 0}, Shape::Sphere, {0.13f, 0, 0}, {0, -0.14f, 0}, -40, 40, 45, 20},

@@ -26,7 +26,7 @@ inline constexpr float runnerJumpForce = 9;
 inline constexpr float jumpForwardForce = 4;
 inline constexpr float bumpDirectForce = 4;
 inline constexpr float bumpTorqForce = 6;
-inline constexpr Vec3 hammerSpin{0, 12, 0};
+inline constexpr Vec3 hammerSpin{0, 6, 0};  // rad/s, inside the 7 rad/s cap
 inline constexpr float hammerPush = 12;
 inline constexpr float bombPush = 8;
 

@@ -19,10 +19,10 @@ namespace pd {
 
 namespace {
 
-using avatar_rig::PartSpec;
+using avatar_rig::PartLayout;
 using avatar_rig::Shape;
 
-void addShape(GameObject& g, const PartSpec& s) {
+void addShape(GameObject& g, const PartLayout& s) {
   addPartView(g, s.shape);
   switch (s.shape) {
     case Shape::Box: g.addComponent<BoxCollider>()->setSize(s.size); break;
@@ -36,7 +36,7 @@ void addShape(GameObject& g, const PartSpec& s) {
   }
 }
 
-void addJoint(GameObject& g, const PartSpec& s, Rigidbody* parent) {
+void addJoint(GameObject& g, const PartLayout& s, Rigidbody* parent) {
   auto* j = g.addComponent<ConfigurableJoint>();
   j->setAxis(vec3::right);
   j->setSecondaryAxis(vec3::up);
@@ -164,7 +164,7 @@ GameObject* buildPartyAvatar(Engine& e, const AvatarOptions& o) {
 
   std::array<GameObject*, body_part::Count> parts{};
   for (int i = 0; i < body_part::Count; ++i) {
-    const PartSpec& s = avatar_rig::parts[i];
+    const PartLayout& s = avatar_rig::parts[i];
     GameObject* g = e.createObject(body_part::names[i], &avatar->transform());
     g->tag = tag;
     g->transform().setLocalPosition(s.position);

@@ -1,5 +1,6 @@
 // The avatar hub against a real match controller: one-player wiring, the
 // reaction guards and the round report.
+#include <algorithm>
 #include <functional>
 
 #include "platform/audio/audio_source.h"
@@ -163,9 +164,14 @@ TEST_F(Hub, LostRoundIsReportedOnce) {
 TEST_F(Hub, ArrowsCountUntilTheOneAfterTheLastKnocksDown) {
   Avatar a = spawnPlaying(3);
   a.hub->maxArrow = 3;
+  a.hub->clipInts = 10;  // a count beyond the list draws within the list
+  a.hub->hitClipsHumanEkstra.clear();
   for (int hit = 1; hit <= 3; ++hit) {
     a.hub->shootByArrow();
     EXPECT_EQ(a.hub->arrowCount, hit);
+    const auto& clips = a.hub->hitClips;
+    EXPECT_NE(std::find(clips.begin(), clips.end(), a.hub->hitSound->clip), clips.end());
+    EXPECT_EQ(a.hub->hitSoundEkstra->playCount(), 0);
     EXPECT_FALSE(a.hub->isDead);
   }
   a.hub->shootByArrow();

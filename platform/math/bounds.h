@@ -1,5 +1,5 @@
 #pragma once
-// Axis-aligned boxes for renderer bounds and the frustum test.
+// Axis-aligned boxes: renderer and collider bounds, the frustum test.
 #include <cmath>
 
 #include <glm/glm.hpp>
