@@ -23,7 +23,7 @@ using namespace pd::window;
 
 // Memory the GL driver and X libraries keep until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:swrast_dri.so\nleak:libGLX_mesa.so\nleak:libX11.so\nleak:libLLVM\n";
+  return "leak:swrast_dri.so\nleak:libGLX_mesa.so\nleak:libX11.so\nleak:libLLVM\nleak:libdbus-1.so\n";
 }
 
 namespace {
