@@ -1,5 +1,6 @@
 // One fixed physics step with three 13-part jointed bodies and 30 loose boxes
-// on a ground, every body awake.
+// on a ground: every body awake (the reported number), and a second run that
+// lets resting bodies sleep as they would in play.
 #include <benchmark/benchmark.h>
 
 #include "platform/physics/world.h"
@@ -8,10 +9,8 @@
 
 namespace {
 
-void BM_PhysicsStep(benchmark::State& state) {
+std::vector<pd::Rigidbody*> buildScene(pd::Engine& e) {
   using namespace pd;
-  HeadlessRunner runner(0.02f);
-  Engine& e = runner.engine();
   GameObject* ground = e.createObject("Ground");
   ground->transform().setPosition({0, -0.5f, 0});
   ground->addComponent<BoxCollider>()->setSize({40, 1, 40});
@@ -26,15 +25,30 @@ void BM_PhysicsStep(benchmark::State& state) {
     b->addComponent<BoxCollider>();
     bodies.push_back(b->addComponent<Rigidbody>());
   }
+  return bodies;
+}
+
+void BM_PhysicsStep(benchmark::State& state) {
+  pd::HeadlessRunner runner(0.02f);
+  std::vector<pd::Rigidbody*> bodies = buildScene(runner.engine());
   runner.seconds(1);
   for (auto _ : state) {
     state.PauseTiming();
-    for (Rigidbody* b : bodies) b->wakeUp();
+    for (pd::Rigidbody* b : bodies) b->wakeUp();
     state.ResumeTiming();
     runner.frames(1);
   }
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same scene left alone: resting boxes fall asleep after the first second.
+void BM_PhysicsStepResting(benchmark::State& state) {
+  pd::HeadlessRunner runner(0.02f);
+  buildScene(runner.engine());
+  runner.seconds(3);
+  for (auto _ : state) runner.frames(1);
+}
+BENCHMARK(BM_PhysicsStepResting)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -390,6 +390,7 @@ GameObject* Engine::cloneTree(const GameObject& src, Transform* parent,
       t.localPosition_ = src.transform_->localPosition_;
       t.localRotation_ = src.transform_->localRotation_;
       t.localScale_ = src.transform_->localScale_;
+      t.touched();
       map.emplace_back(src.transform_, dst->transform_);
       continue;
     }

@@ -27,16 +27,40 @@ void Transform::setLocalScale(const Vec3& s) {
   touched();
 }
 
+// Poses are read far more often than they change (every body each step
+// under a parent), so world values are cached against the pose version.
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1), localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  uint64_t v = poseVersion();
+  if (v != matrixSeen_) {
+    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1), localScale_);
+    matrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    matrixSeen_ = v;
+  }
+  return matrix_;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+  uint64_t v = poseVersion();
+  if (v != inverseSeen_) {
+    inverse_ = glm::inverse(localToWorldMatrix());
+    inverseSeen_ = v;
+  }
+  return inverse_;
 }
 
 Vec3 Transform::position() const {
   return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
 }
-Quat Transform::rotation() const { return parent_ ? normalize(parent_->rotation() * localRotation_) : localRotation_; }
+Quat Transform::rotation() const {
+  if (!parent_) return localRotation_;
+  uint64_t v = poseVersion();
+  if (v != rotationSeen_) {
+    rotation_ = normalize(parent_->rotation() * localRotation_);
+    rotationSeen_ = v;
+  }
+  return rotation_;
+}
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Transform::setPosition(const Vec3& p) {
@@ -53,9 +77,7 @@ void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
 }
 
 Vec3 Transform::transformPoint(const Vec3& p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1)); }
-Vec3 Transform::inverseTransformPoint(const Vec3& p) const {
-  return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(p, 1));
-}
+Vec3 Transform::inverseTransformPoint(const Vec3& p) const { return Vec3(worldToLocalMatrix() * Vec4(p, 1)); }
 Vec3 Transform::transformVector(const Vec3& v) const { return Vec3(localToWorldMatrix() * Vec4(v, 0)); }
 
 uint64_t Transform::poseVersion() const { return version_ + (parent_ ? parent_->poseVersion() : 0); }

@@ -64,7 +64,7 @@ class Transform final : public ComponentOf<Transform> {
   Vec3 inverseTransformDirection(const Vec3& d) const { return inverse(rotation()) * d; }
   Vec3 transformVector(const Vec3& v) const;
   glm::mat4 localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  glm::mat4 worldToLocalMatrix() const;
 
   // Bumped on every pose change of this transform or any ancestor.
   uint64_t poseVersion() const;
@@ -79,6 +79,13 @@ class Transform final : public ComponentOf<Transform> {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t version_ = 0;
+  // World values kept until poseVersion() moves on; never copied.
+  mutable uint64_t matrixSeen_ = ~0ull;
+  mutable uint64_t inverseSeen_ = ~0ull;
+  mutable uint64_t rotationSeen_ = ~0ull;
+  mutable glm::mat4 matrix_{1};
+  mutable glm::mat4 inverse_{1};
+  mutable Quat rotation_{1, 0, 0, 0};
 };
 
 }  // namespace pd

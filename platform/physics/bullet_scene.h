@@ -42,6 +42,7 @@ struct PhysicsObject {
   // Body: centre-of-mass frame in the object's frame. Others: the shape's
   // offset in the collider's frame.
   btTransform frame = btTransform::getIdentity();
+  btTransform frameInverse = btTransform::getIdentity();  // kept with frame by setFrame
   Vec3 inertia{1, 1, 1};
   uint64_t seenPose = ~0ull;
   int layer = 0;
@@ -58,8 +59,12 @@ struct PhysicsObject {
     if (colliders.size() == 1) return colliders[0];
     return index >= 0 && index < static_cast<int>(colliders.size()) ? colliders[index] : nullptr;
   }
+  void setFrame(const btTransform& f) {
+    frame = f;
+    frameInverse = f.inverse();
+  }
   // Object pose (unscaled) from the Bullet pose.
-  btTransform objectPose() const { return object->getWorldTransform() * frame.inverse(); }
+  btTransform objectPose() const { return object->getWorldTransform() * frameInverse; }
 };
 
 inline PhysicsObject* recordOf(const btCollisionObject* o) {

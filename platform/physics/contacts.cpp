@@ -1,6 +1,7 @@
 // Contact and trigger events: pairs are gathered from Bullet's manifolds
 // after the step and reported in a fixed order: triggers before collisions,
 // and within each exits, then enters, then stays, pairs in creation order.
+#include <memory>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -42,23 +43,28 @@ void eachReceiver(Collider& c, F&& f) {
 
 bool live(const GameObject& g) { return !g.pendingDestroy() && g.activeInHierarchy(); }
 
+using Components = std::vector<std::shared_ptr<Component>>;
+
+// `comps` is scratch space reused across calls to save allocations.
 template <class F>
-void deliver(Collider& self, F&& call) {
+void deliver(Collider& self, Components& comps, F&& call) {
   eachReceiver(self, [&](GameObject& g) {
     if (!live(g)) return;
-    auto comps = g.components();  // a handler may add components
+    comps.assign(g.components().begin(), g.components().end());  // a handler may add components
     for (auto& comp : comps)
       if (!comp->pendingDestroy() && live(g)) call(*comp);
+    comps.clear();
   });
 }
 
-Collision collisionFor(Collider& self, Collider& other, const ContactPoint* p, bool flip, const Vec3& selfVelocity,
-                       const Vec3& otherVelocity) {
-  Collision c;
+// Refills `c` in place, keeping its contact buffer.
+void fillCollision(Collision& c, Collider& self, Collider& other, const ContactPoint* p, bool flip,
+                   const Vec3& selfVelocity, const Vec3& otherVelocity) {
   c.collider = &other;
   c.gameObject = &other.gameObject();
   c.rigidbody = other.attachedRigidbody();
   c.transform = c.rigidbody ? &c.rigidbody->transform() : &other.transform();
+  c.contacts.clear();
   if (p) {
     ContactPoint cp = *p;
     if (flip) cp.normal = -cp.normal;
@@ -67,7 +73,6 @@ Collision collisionFor(Collider& self, Collider& other, const ContactPoint* p, b
     c.contacts.push_back(cp);
   }
   c.relativeVelocity = otherVelocity - selfVelocity;
-  return c;
 }
 
 }  // namespace
@@ -121,6 +126,7 @@ void PhysicsWorld::dispatchContacts() {
   }
 
   std::vector<Event> events;
+  events.reserve(pairs.size());
   for (auto it = pairs.begin(); it != pairs.end();) {
     ContactTracker::Pair& p = it->second;
     if (!p.seen) {
@@ -136,6 +142,8 @@ void PhysicsWorld::dispatchContacts() {
     Rigidbody* r = c.attachedRigidbody();
     return r ? r->preStepVelocity_ : Vec3(0);
   };
+  Components comps;
+  Collision col;
 
   for (bool trigger : {true, false})
     for (Phase phase : {Phase::Exit, Phase::Enter, Phase::Stay})
@@ -149,15 +157,15 @@ void PhysicsWorld::dispatchContacts() {
           // A collider switched off during this dispatch hears nothing more.
           if (self.world_ != this) continue;
           if (trigger) {
-            deliver(self, [&](Component& c) {
+            deliver(self, comps, [&](Component& c) {
               if (phase == Phase::Enter) c.onTriggerEnter(other);
               else if (phase == Phase::Stay) c.onTriggerStay(other);
               else c.onTriggerExit(other);
             });
           } else {
-            Collision col = collisionFor(self, other, phase == Phase::Exit ? nullptr : &e.pair.point, side == 1,
-                                         preStep(self), preStep(other));
-            deliver(self, [&](Component& c) {
+            fillCollision(col, self, other, phase == Phase::Exit ? nullptr : &e.pair.point, side == 1, preStep(self),
+                          preStep(other));
+            deliver(self, comps, [&](Component& c) {
               if (phase == Phase::Enter) c.onCollisionEnter(col);
               else if (phase == Phase::Stay) c.onCollisionStay(col);
               else c.onCollisionExit(col);

@@ -136,11 +136,13 @@ void PhysicsWorld::formJoint(Joint& j, Rigidbody& own, Rigidbody* other) {
 void PhysicsWorld::updateJoints() {
   for (Joint* j : joints_) {
     if (j->broken_) continue;
-    Rigidbody* own = j->gameObject().getComponent<Rigidbody>();
+    SoftJointConstraint* c = j->constraint_.get();
+    // A formed joint keeps the body it formed on: that body leaving the world
+    // drops the constraint, and later bodies on the object come after it.
+    Rigidbody* own = c && !j->dirty_ ? c->objectA()->body : j->gameObject().getComponent<Rigidbody>();
     Rigidbody* other = j->connectedBody_.get();
     bool ownReady = own && own->world_ == this && own->object_ && own->object_->inWorld;
     bool otherReady = !other || (other->world_ == this && other->object_ && other->object_->inWorld);
-    SoftJointConstraint* c = j->constraint_.get();
     bool stale = c && (!ownReady || !otherReady || c->objectA() != own->object_ ||
                        c->objectB() != (other ? other->object_ : nullptr));
     if (stale) {

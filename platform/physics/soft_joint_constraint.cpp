@@ -84,11 +84,13 @@ void SoftJointConstraint::plan() {
   btScalar fps = 1 / step;
   const btTransform& ta = m_rbA.getCenterOfMassTransform();
   const btTransform& tb = m_rbB.getCenterOfMassTransform();
-  Quat qa = rotationA();
-  Quat qb = rotationB();
+  // Each side's object pose once; rotationA/B() would rebuild it.
   btTransform poseA = a_->objectPose();
+  btTransform poseB = b_ ? b_->objectPose() : btTransform::getIdentity();
+  Quat qa = normalize(fromBt(poseA.getRotation()));
+  Quat qb = b_ ? normalize(fromBt(poseB.getRotation())) : quat::identity;
   btVector3 pa = poseA * toBt(pivotA);
-  btVector3 pb = b_ ? b_->objectPose() * toBt(pivotB) : toBt(pivotB);
+  btVector3 pb = b_ ? poseB * toBt(pivotB) : toBt(pivotB);
   btVector3 rA = pa - ta.getOrigin();
   btVector3 rB = pb - tb.getOrigin();
   leverA = rA;

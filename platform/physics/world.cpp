@@ -300,7 +300,7 @@ void PhysicsWorld::rebuildBody(PhysicsObject& o) {
   btScalar top = std::max({inertia.x(), inertia.y(), inertia.z()});
   if (top <= 0) top = 0.1f * rb.mass();
   for (int i = 0; i < 3; ++i) inertia[i] = std::max(inertia[i], InertiaFloor * top);
-  o.frame = principal;
+  o.setFrame(principal);
   o.inertia = fromBt(inertia);
 
   btRigidBody* b = o.rigid();
@@ -373,7 +373,7 @@ void PhysicsWorld::rebuildSingle(PhysicsObject& o) {
   extract(o);
   Collider& c = *o.colliders[0];
   ShapePart part = buildShape(c, c.transform().lossyScale(), false);
-  o.frame = part.offset;
+  o.setFrame(part.offset);
   if (!o.object) {
     o.object = std::make_unique<btCollisionObject>();
     o.object->setUserPointer(&o);
@@ -491,8 +491,8 @@ void PhysicsWorld::simulate(float dt) {
 
 void PhysicsWorld::writeBack() {
   // Parents first, so a child body's world pose is the last word.
-  std::vector<std::pair<int, PhysicsObject*>> order;
-  order.reserve(bodies_.size());
+  auto& order = writeOrder_;
+  order.clear();
   for (Rigidbody* rb : bodies_) {
     PhysicsObject* o = rb->object_;
     btRigidBody* b = o ? o->rigid() : nullptr;
@@ -501,7 +501,8 @@ void PhysicsWorld::writeBack() {
     for (Transform* p = o->transform->parent(); p; p = p->parent()) ++depth;
     order.emplace_back(depth, o);
   }
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto shallower = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(order.begin(), order.end(), shallower)) std::stable_sort(order.begin(), order.end(), shallower);
   for (auto& [depth, o] : order) {
     btTransform pose = o->objectPose();
     o->transform->setPositionAndRotation(fromBt(pose.getOrigin()), normalize(fromBt(pose.getRotation())));

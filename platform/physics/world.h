@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/module.h"
@@ -117,6 +118,7 @@ class PhysicsWorld final : public EngineModule {
   std::vector<Joint*> joints_;
   std::vector<BoxCollider2D*> boxes2D_;
   std::vector<Joint*> justBroken_;
+  std::vector<std::pair<int, PhysicsObject*>> writeOrder_;  // scratch for writeBack
   std::unique_ptr<ContactTracker> contacts_;
   bool ownersDirty_ = false;
   bool stepping_ = false;
