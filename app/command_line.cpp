@@ -27,7 +27,8 @@ bool parseNumber(const std::string& s, T& out) {
 
 const char* usageText() {
   return "usage: partyduel [--headless] [--scene NAME] [--seconds S] [--seed N] [--store PATH]\n"
-         "                 [--screenshot FILE] [--size WxH]\n";
+         "                 [--screenshot FILE] [--size WxH]\n"
+         "                 [--autoplay --game N --mode bot|two [--matches M]]\n";
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -56,6 +57,33 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
           cl.error = "--seconds takes a number of seconds, not '" + *v + "'";
         else
           cl.seconds = s;
+      }
+    } else if (a == "--autoplay") {
+      cl.autoplay = true;
+    } else if (a == "--game") {
+      int n = 0;
+      if (auto* v = need(i, a)) {
+        if (!parseNumber(*v, n) || n < 1 || n > 15 || n == 11 || n == 9)
+          cl.error = "--game takes a party game number (1-8, 10, 12-15), not '" + *v + "'";
+        else
+          cl.game = n;
+      }
+    } else if (a == "--mode") {
+      if (auto* v = need(i, a)) {
+        if (*v == "bot")
+          cl.againstComputer = true;
+        else if (*v == "two")
+          cl.againstComputer = false;
+        else
+          cl.error = "--mode takes 'bot' or 'two', not '" + *v + "'";
+      }
+    } else if (a == "--matches") {
+      int n = 0;
+      if (auto* v = need(i, a)) {
+        if (!parseNumber(*v, n) || n < 1)
+          cl.error = "--matches takes a positive whole number, not '" + *v + "'";
+        else
+          cl.matches = n;
       }
     } else if (a == "--seed") {
       uint64_t n = 0;

@@ -1,6 +1,7 @@
 // partyduel: the game. With no display (or --headless) it runs the headless
 // simulator for the given number of game seconds.
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +14,7 @@
 #include "platform/test/headless_runner.h"
 #include "scenes/register_scenes.h"
 #include "scenes/scene_names.h"
+#include "tools/autoplay/autoplay_driver.h"
 
 int main(int argc, char** argv) {
   using namespace pd;
@@ -49,21 +51,39 @@ int main(int argc, char** argv) {
   registerScenes(engine);
 
   MatchReporter reporter(engine, stdout);
-  std::string first = cl.scene.empty() ? scene_names::Start : cl.scene;
-  if (!runner.load(first)) {
-    log::error("app", "cannot start in scene '" + first + "'; starting in the start scene");
-    runner.load(scene_names::Start);
+  // --game goes straight to a match as the menu would start it; --autoplay
+  // also plays the human sides.
+  std::optional<AutoplayDriver> match;
+  if (cl.game || cl.autoplay) {
+    match.emplace(engine, AutoplayOptions{cl.game.value_or(1), cl.againstComputer, cl.matches.value_or(1), seed});
+    if (!match->begin()) return 2;
+    if (cl.autoplay && !cl.headless) {
+      log::info("app", "autoplay runs headless");
+      cl.headless = true;
+    }
+  } else {
+    std::string first = cl.scene.empty() ? scene_names::Start : cl.scene;
+    if (!runner.load(first)) {
+      log::error("app", "cannot start in scene '" + first + "'; starting in the start scene");
+      runner.load(scene_names::Start);
+    }
   }
   if (!cl.headless) {
     int rc = playInWindow(engine, reporter, window, cl.seconds);
     if (rc != kWindowUnavailable) return rc;
     log::info("app", "the window did not open; running headless");
   }
-  const float seconds = cl.seconds.value_or(30.0f);
+  // A hammer match lasts about 35 game seconds; autoplay stops when its
+  // matches are done.
+  const float seconds = cl.seconds.value_or(cl.autoplay ? 1800.0f : 30.0f);
   const int frames = static_cast<int>(seconds / runner.frameSeconds() + 0.5f);
   for (int i = 0; i < frames; ++i) {
     runner.frames(1);
     reporter.afterFrame();
+    if (cl.autoplay) {
+      match->afterFrame(reporter.matchesEnded());
+      if (match->finished(reporter.matchesEnded())) break;
+    }
   }
   reporter.summary();
   return 0;

@@ -1,5 +1,4 @@
-// The coin flight is kept apart from the pickup's contact code: the camera
-// and canvas headers cannot share a file with the collider header.
+// The coin flight from a taken coin to the wallet on the interface.
 #include "core/hammer/bonus_control.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"

@@ -7,7 +7,7 @@
 #include "core/crates/prop_hit.h"
 #include "core/effects/particle_repo.h"
 #include "core/hammer/chicken_control.h"
-#include "core/helpers/collider_tag.h"
+#include "platform/physics/collider.h"
 #include "core/match/game_control.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
@@ -134,7 +134,7 @@ void CollisionControl::killChicken(GameObject& hit) {
 }
 
 void CollisionControl::onTriggerEnter(Collider& other) {
-  if (!colliderTagged(other, "WallOff")) return;
+  if (!other.compareTag("WallOff")) return;
   playRandom(hammerHitSound);
   if (inHammerGun) stopRoutine(gunCor);
   GameControl* gc = gameControl.get();

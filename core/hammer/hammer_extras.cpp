@@ -1,7 +1,7 @@
 #include "core/hammer/hammer_extras.h"
 
-#include "core/helpers/collider_tag.h"
 #include "platform/anim/legacy_animation.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/transform_tweens.h"
 
@@ -52,7 +52,7 @@ void bonusMove::onCollisionEnter(const Collision& c) {
 }
 
 void PlayerPushController::onTriggerEnter(Collider& other) {
-  if (colliderTagged(other, "player1")) startRoutine(push());
+  if (other.compareTag("player1")) startRoutine(push());
 }
 
 Routine PlayerPushController::push() {

@@ -1,7 +1,7 @@
 #include "core/helpers/scene_props.h"
 
 #include "platform/audio/audio_source.h"
-#include "core/helpers/collider_tag.h"
+#include "platform/physics/collider.h"
 #include "platform/render/batching.h"
 #include "platform/render/renderer.h"
 
@@ -13,13 +13,13 @@ void keyControl::start() {
 }
 
 void keyControl::onTriggerEnter(Collider& other) {
-  if (!colliderTagged(other, "foot")) return;
+  if (!other.compareTag("foot")) return;
   if (mesh && pressMat) mesh->setMaterial(pressMat);
   if (sound) sound->play();
 }
 
 void keyControl::onTriggerExit(Collider& other) {
-  if (!colliderTagged(other, "foot")) return;
+  if (!other.compareTag("foot")) return;
   if (mesh && baseMat) mesh->setMaterial(baseMat);
 }
 

@@ -26,7 +26,7 @@ void fillChickenTemplate(Engine& e, GameObject& chicken) {
   c->rb = rb;
   c->chickenAnim = anim;
   GameObject* view = e.createObject("View", &chicken.transform());
-  addView(*view, viewBox, Vec3(0.4f, 0.4f, 0.5f));
+  addView(*view, PrimitiveKind::Box, Vec3(0.4f, 0.4f, 0.5f));
   auto* vision = view->addComponent<visionControl>();
   vision->mainChicken = &chicken;
   c->visioncontrol = vision;

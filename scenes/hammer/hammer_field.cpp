@@ -57,7 +57,7 @@ void buildWalls(Engine& e, Transform& root, GameControl& gc, const HammerFieldLa
   for (const Side& s : sides) {
     GameObject* wall = box(e, root, s.name, "Wall", s.centre, s.size, false);
     wall->layer = wallLayer;
-    addView(*wall, viewBox, s.size);
+    addView(*wall, PrimitiveKind::Box, s.size);
     gc.walls.push_back(wall);
     // The zone overlaps the wall and reaches `wallOffDepth` into the field.
     Vec3 zoneSize = s.size + glm::abs(s.inward) * (2 * l.wallOffDepth);
@@ -93,20 +93,20 @@ void buildProps(Engine& e, Transform& root, HammerSet& set, GameControl& gc) {
     GameObject* crates = buildPropSet(e, root, ("BoxSet" + std::to_string(i)).c_str());
     GameObject* barrels = buildPropSet(e, root, ("BarrelSet" + std::to_string(i)).c_str());
     for (float x : {-5.5f, 0.0f, 5.5f}) {
-      addView(*buildCrate(e, crates->transform(), root, Vec3(x, 0.5f, rows[i]), release), viewBox, Vec3(1));
-      addView(*buildBarrel(e, barrels->transform(), root, Vec3(x + 1.5f, 0.5f, -rows[i])), viewCapsule,
+      addView(*buildCrate(e, crates->transform(), root, Vec3(x, 0.5f, rows[i]), release), PrimitiveKind::Box, Vec3(1));
+      addView(*buildBarrel(e, barrels->transform(), root, Vec3(x + 1.5f, 0.5f, -rows[i])), PrimitiveKind::Capsule,
               Vec3(0.8f, 1, 0.8f));
     }
     set.boxSets.push_back(crates);
     set.barrelSets.push_back(barrels);
   }
-  addView(*buildTnt(e, root, Vec3(0, 0.5f, 4.8f)), viewBox, Vec3(1));
+  addView(*buildTnt(e, root, Vec3(0, 0.5f, 4.8f)), PrimitiveKind::Box, Vec3(1));
 }
 
 GameObject* pickup(Engine& e, Transform& root, const char* name, bool bonusControl::*kind) {
   GameObject* g = box(e, root, name, "Untagged", Vec3(0, 1.2f, 0), Vec3(0.7f), false);
   g->setActive(false);
-  addView(*g, viewBox, Vec3(0.7f));
+  addView(*g, PrimitiveKind::Box, Vec3(0.7f));
   auto* b = g->addComponent<bonusControl>();
   b->*kind = true;
   b->rotatForce = 120;

@@ -3,13 +3,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/render/particles.h"
-#include "platform/render/renderer.h"
 
 namespace pd {
-
-const PrimitiveKind viewBox = PrimitiveKind::Box;
-const PrimitiveKind viewCapsule = PrimitiveKind::Capsule;
-const PrimitiveKind viewSphere = PrimitiveKind::Sphere;
 
 void addView(GameObject& obj, PrimitiveKind kind, const Vec3& size) {
   auto* view = obj.addComponent<MeshRenderer>();

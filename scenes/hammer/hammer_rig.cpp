@@ -52,12 +52,12 @@ GameObject* hammerArm(Engine& e, Transform& parent, const char* name, float dir,
   shaft->setDirection(0);
   shaft->setRadius(0.05f);
   shaft->setHeight(stickLength);
-  addView(*stick, viewCapsule, Vec3(stickLength, 0.1f, 0.1f));
+  addView(*stick, PrimitiveKind::Capsule, Vec3(stickLength, 0.1f, 0.1f));
   GameObject* head = e.createObject("Head", &arm->transform());
   head->tag = "Hammer";
   head->transform().setLocalPosition(Vec3(dir * kHeadReach, 0, 0));
   head->addComponent<BoxCollider>()->setSize(Vec3(kHeadSize, kHeadSize, kHeadSize * 1.3f));
-  addView(*head, viewBox, Vec3(kHeadSize));
+  addView(*head, PrimitiveKind::Box, Vec3(kHeadSize));
   auto* rules = head->addComponent<CollisionControl>();
   rules->whatPlayer = side;
   rules->boxForce = 8;

@@ -15,10 +15,21 @@ TEST(CommandLine, ReadsTheRunOptions) {
   EXPECT_EQ(c.scene, "2_GameScene");
 }
 
+TEST(CommandLine, ReadsTheAutoplayOptions) {
+  CommandLine c = parseCommandLine({"--game", "12", "--mode", "two", "--autoplay", "--matches", "3"});
+  EXPECT_TRUE(c.error.empty()) << c.error;
+  EXPECT_EQ(*c.game, 12);
+  EXPECT_FALSE(c.againstComputer);
+  EXPECT_TRUE(c.autoplay);
+  EXPECT_EQ(*c.matches, 3);
+  EXPECT_TRUE(parseCommandLine({"--game", "1"}).againstComputer) << "one player against the computer by default";
+}
+
 TEST(CommandLine, RejectsBadValuesWithAReason) {
   const std::vector<std::vector<std::string>> bad = {
       {"--seconds"}, {"--seconds", "ten"}, {"--seconds", "-1"}, {"--seconds", "nan"},
       {"--seed", "1x"}, {"--seed", "-3"}, {"--frobnicate"},
+      {"--game", "11"}, {"--game", "9"}, {"--game", "0"}, {"--mode", "three"}, {"--matches", "0"},
   };
   for (const auto& args : bad) EXPECT_FALSE(parseCommandLine(args).error.empty()) << args[0];
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "core/avatar/apr_controller.h"
@@ -91,17 +92,17 @@ TEST_F(HammerRules, OwnSideAndBareObjectsAreNotStruck) {
 
 TEST_F(HammerRules, PowerUpsLastTheirTimeAndRefuseASecond) {
   struct Case {
-    void (CollisionControl::*check)();
+    std::function<void(CollisionControl&)> check;
     const char* clip;
     float lasts;
   };
-  const Case cases[] = {{&CollisionControl::CheckBigger, "Bigger", 4},
-                        {&CollisionControl::CheckSmaller, "Smaller", 2},
-                        {&CollisionControl::CheckTwoHammer, "twohammer", 2},
-                        {&CollisionControl::CheckFire, "Smaller", 4}};
+  const Case cases[] = {{[](CollisionControl& h) { h.CheckBigger(); }, "Bigger", 4},
+                        {[](CollisionControl& h) { h.CheckSmaller(); }, "Smaller", 2},
+                        {[](CollisionControl& h) { h.CheckTwoHammer(); }, "twohammer", 2},
+                        {[](CollisionControl& h) { h.CheckFire(); }, "Smaller", 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clip);
-    (blueHammer->*c.check)();
+    c.check(*blueHammer);
     EXPECT_TRUE(blueHammer->inBonus);
     EXPECT_EQ(blueHammer->hammerAnim->currentClip(), c.clip);
     blueHammer->CheckTwoHammer();  // refused while one runs

@@ -15,33 +15,36 @@ namespace pd::testing {
 namespace {
 namespace fs = std::filesystem;
 
-bool displayTaken(int n) {
-  std::error_code ec;
-  return fs::exists("/tmp/.X11-unix/X" + std::to_string(n), ec) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock", ec);
-}
-
-pid_t launch(int n) {
+// Xvfb picks a free display itself and writes its number to `fd` once it
+// accepts clients, so parallel test programs never race for one.
+pid_t launch(int fd) {
   pid_t pid = fork();
   if (pid != 0) return pid;
   int null = open("/dev/null", O_WRONLY);
   dup2(null, 1);
   dup2(null, 2);
-  std::string display = ":" + std::to_string(n);
-  execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+  std::string fdText = std::to_string(fd);
+  execlp("Xvfb", "Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+         static_cast<char*>(nullptr));
   _exit(127);
 }
 
-// Up to 10 s for the server's socket; false when it died first.
-bool waitReady(pid_t pid, int n) {
-  std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+// Up to 10 s for the display number; empty when the server died first.
+std::string waitReady(pid_t pid, int fd) {
+  std::string text;
   for (int i = 0; i < 200; ++i) {
+    char buf[32];
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n > 0) {
+      text.append(buf, static_cast<size_t>(n));
+      if (text.find('\n') != std::string::npos) return ":" + text.substr(0, text.find('\n'));
+      continue;
+    }
     int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return false;
-    std::error_code ec;
-    if (fs::exists(socket, ec)) return true;
+    if (waitpid(pid, &status, WNOHANG) == pid) return {};
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  return false;
+  return {};
 }
 }  // namespace
 
@@ -60,24 +63,29 @@ bool xvfbInstalled() {
 
 std::unique_ptr<XvfbDisplay> XvfbDisplay::start() {
   if (!xvfbInstalled()) return nullptr;
-  for (int n = 91 + static_cast<int>(getpid() % 300), tries = 0; tries < 20; ++n, ++tries) {
-    if (displayTaken(n)) continue;
-    pid_t pid = launch(n);
-    if (pid < 0) return nullptr;
-    if (!waitReady(pid, n)) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-      continue;
-    }
-    std::unique_ptr<XvfbDisplay> d(new XvfbDisplay(pid, ":" + std::to_string(n)));
-    if (const char* old = std::getenv("DISPLAY")) {
-      d->previous_ = old;
-      d->hadPrevious_ = true;
-    }
-    setenv("DISPLAY", d->name_.c_str(), 1);
-    return d;
+  int fds[2];
+  if (pipe(fds) != 0) return nullptr;
+  fcntl(fds[0], F_SETFL, O_NONBLOCK);
+  pid_t pid = launch(fds[1]);
+  close(fds[1]);
+  if (pid < 0) {
+    close(fds[0]);
+    return nullptr;
   }
-  return nullptr;
+  std::string name = waitReady(pid, fds[0]);
+  close(fds[0]);
+  if (name.empty()) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return nullptr;
+  }
+  std::unique_ptr<XvfbDisplay> d(new XvfbDisplay(pid, name));
+  if (const char* old = std::getenv("DISPLAY")) {
+    d->previous_ = old;
+    d->hadPrevious_ = true;
+  }
+  setenv("DISPLAY", d->name_.c_str(), 1);
+  return d;
 }
 
 XvfbDisplay::~XvfbDisplay() {
