@@ -2,6 +2,7 @@
 // walk flags, the turn toward the move direction, the hunter's aim and the
 // slicer dash.
 #include "core/avatar/apr_controller.h"
+#include "core/avatar/flat.h"
 #include "core/avatar/minigame_hooks.h"
 #include "minigames_first/hunter/arbalet_control.h"
 #include "platform/core/engine.h"
@@ -15,8 +16,6 @@
 namespace pd {
 
 namespace {
-
-Vec3 flat(const Vec3& v) { return Vec3(v.x, 0, v.z); }
 
 bool held(KeyCode a, KeyCode b) { return Input::getKey(a) || Input::getKey(b); }
 

@@ -1,6 +1,7 @@
 // One-off moves of the body: the dash, the runner's jump and obstacle bump,
 // the drink-automat slow-down and the hammer spin.
 #include "core/avatar/apr_controller.h"
+#include "core/avatar/flat.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/input/input_system.h"
@@ -9,12 +10,6 @@
 #include "platform/render/particles.h"
 
 namespace pd {
-
-namespace {
-
-Vec3 flat(const Vec3& v) { return Vec3(v.x, 0, v.z); }
-
-}  // namespace
 
 void APRController::BotDash() {
   if (dashPart) dashPart->play();

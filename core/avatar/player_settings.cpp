@@ -23,6 +23,8 @@ void PlayerSettings::registerMethods(MethodTable& t) {
   t.add("stopHammerForButton", [this] { stopHammerForButton(); });
   t.add("startHammer", [this] { startHammer(); });
   t.add("setWinner", [this] { setWinner(); });
+  registerShooterMethods(t);
+  registerCarryMethods(t);
 }
 
 void PlayerSettings::start() {
@@ -109,6 +111,7 @@ void PlayerSettings::waitBotControl() {
 }
 
 void PlayerSettings::update() {
+  startArmSwing();
   if (Bombstart) {
     Bombstart = false;
     startRoutine(tintRoutine(Color(1, 1, 1, 100.0f / 255.0f)));
@@ -117,10 +120,17 @@ void PlayerSettings::update() {
     DieEffect = false;
     startRoutine(tintRoutine(Color(1, 126.0f / 255.0f, 126.0f / 255.0f, 1)));
   }
+  stickRideKeys();
+  dragEffects();
   if (isStartHammer && isHammer) {
     startHammer();
     isStartHammer = false;
   }
+  shooterKeys();
+}
+
+void PlayerSettings::lateUpdate() {
+  if (isShooter && shootStarted && gunDown) lineRay();
 }
 
 // ---- Start methods ----
@@ -153,9 +163,6 @@ void PlayerSettings::startSoccer() {
 void PlayerSettings::startDrop() { startSoccer(); }
 
 void PlayerSettings::startBomber() { PD_HOOK_CALL(tankControl, startTank); }
-
-// The shooter's keys, buttons and arm swing come with the shooter avatar.
-void PlayerSettings::startShooter() {}
 
 void PlayerSettings::stopHammerForButton() {
   APRController* body = aprController.get();

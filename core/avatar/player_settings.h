@@ -4,14 +4,21 @@
 //
 // Split by job: set-up, start methods and the frame step
 // (player_settings.cpp), wins and losses (player_settings_results.cpp),
-// knock-downs, recoveries and effects (player_settings_hits.cpp).
+// knock-downs, recoveries and effects (player_settings_hits.cpp), the
+// shooter's jump, aim and hits (player_settings_shooter.cpp) and its gun and
+// laser (player_settings_gun.cpp), the restaurant's stick ride and serving
+// (player_settings_serve.cpp), carrying chickens and shapes
+// (player_settings_carry.cpp) and pickups (player_settings_pickups.cpp).
 #include <vector>
 
 #include "platform/audio/clip.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/input/key_code.h"
 #include "platform/math/color.h"
+#include "platform/math/quat.h"
 #include "platform/math/vec.h"
+#include "platform/physics/collision.h"
 #include "platform/physics/joint.h"
 
 namespace pd {
@@ -30,6 +37,24 @@ class AudioSource;
 class HingeJoint;
 class ConfigurableJoint;
 class SkinnedMeshRenderer;
+class LineRenderer;
+class Animator;
+class ParticleRepo;
+class torqController;
+class groundCheck;
+class RocketControl;
+class ShooterBotController;
+class automatControl;
+class BurgerBotController;
+class burgerControl;
+class stickControl;
+class customerControl;
+class bantControl;
+class headStickControl;
+class chickenBotController;
+class chickenMove;
+class shapeMove;
+class shapeDetect;
 
 class PlayerSettings : public ComponentOf<PlayerSettings> {
  public:
@@ -98,6 +123,114 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   float defaultRootStrength = 0, defaultHeadStrength = 0, overRootStrength = 0, overHeadStrength = 0;
   float defaultCarDrag = 0, overCarDrag = 0;
 
+  // ---- Shooter ----
+  bool shootStarted = false;
+  Ref<pd::torqController> torqController;
+  Ref<pd::groundCheck> groundCheck;
+  Ref<Rigidbody> capsuleRigid;
+  float jumpForce = 8;
+  KeyCode jumpKey = KeyCode::None, gunKey = KeyCode::None, jumpKeyFor1p = KeyCode::None,
+          gunKeyFor1p = KeyCode::None;
+  Ref<AudioSource> jumpSound;
+  std::vector<AudioClipPtr> jumpClips;
+  int jumpClipCount = 0;
+  Ref<HingeJoint> armJoint;
+  Ref<GameObject> armJointObje;
+  Ref<Rigidbody> armRigid;
+  Ref<Animation> armAnim;
+  int whatGun = 1;  // 1 first gun, 2 second gun, 3 rocket launcher
+  Ref<AudioSource> gun0Sound, gunSound, rocketSound;
+  Ref<ParticleSystem> muzzleGunPart0, muzzleGunPart, muzzleRocketPart;
+  Ref<ParticleRepo> partRepos;
+  Ref<RocketControl> whatRocket;
+  Ref<Rigidbody> bulletRb;
+  float bulletForce = 20;
+  float hitRocketForce = 6;
+  int shootClipCount = 0;
+  Ref<Transform> Enemy;  // the opponent's contact part, for the push-back hop
+  Ref<Transform> laserOrigin;
+  float gunRange = 50;
+  Ref<LineRenderer> laserLine, laserLineWhite;
+  Ref<GameObject> isinPartical, isin;
+  bool gunDown = false;
+  Ref<ShooterBotController> shooterBot;
+  bool teksefer = false, teksefer2 = false;
+  Vec3 laserDirect{0};
+  RaycastHit hit;
+
+  // ---- Arms of the carrying games ----
+  Ref<ConfigurableJoint> rightArmJoint, leftArmJoint, rightArmJoint2, leftArmJoint2;
+  Quat baseQuatRight{1, 0, 0, 0}, baseQuatLeft{1, 0, 0, 0}, baseQuatRight2{1, 0, 0, 0}, baseQuatLeft2{1, 0, 0, 0};
+  Quat targetQuatRight{1, 0, 0, 0}, targetQuatLeft{1, 0, 0, 0};    // holding a chicken
+  Quat targetQuatRight2{1, 0, 0, 0}, targetQuatLeft2{1, 0, 0, 0};  // holding a shape
+  Quat targetQuatRight3{1, 0, 0, 0};                               // a drink or burger raised
+  Quat targetQuatForSend{1, 0, 0, 0};                              // throwing
+  Quat burgerQuatRight{1, 0, 0, 0}, burgerQuatLeft{1, 0, 0, 0}, burgerQuatRight2{1, 0, 0, 0},
+      burgerQuatLeft2{1, 0, 0, 0};  // on the burger stick
+
+  // ---- Restaurant ----
+  Ref<pd::automatControl> automatControl;
+  Ref<BurgerBotController> burgerBotController;
+  Ref<pd::burgerControl> burgerControl;
+  Ref<GameObject> fantaGame, cokeGame, burgerGame;
+  Ref<Transform> burgerParent, rootParent;
+  bool burgerSticked = false, stickControlled = false;
+  bool hasBurger = false;
+  KeyCode forward = KeyCode::None, backward = KeyCode::None, left = KeyCode::None, right = KeyCode::None;
+  KeyCode forwardFor1p = KeyCode::None, backwardFor1p = KeyCode::None, leftFor1p = KeyCode::None,
+          rightFor1p = KeyCode::None;
+  float orderForce = 12;
+  Ref<pd::stickControl> stickControl;
+  Ref<Rigidbody> orderRb;
+  Ref<Transform> targetCustomerPos;
+  Ref<Rigidbody> whatHeadRb;
+  Vec3 burgerVector{0}, orderVector{0};
+  Ref<AudioSource> trashSound;
+  // A customer's own links.
+  Ref<pd::customerControl> customerControl;
+  Ref<pd::bantControl> bantControl;
+  Ref<headStickControl> customerHeadStickControl;
+  Ref<AudioSource> collisionSound;
+  std::vector<AudioClipPtr> collisionClips;
+  int collisionClipCounts = 0;
+  Ref<ParticleSystem> customerCollisionPart;
+  float customerCollisionForce = 6, customerCollisionTorq = 2;
+  Ref<GameObject> shadowCube;
+
+  // ---- Catcher ----
+  Ref<pd::chickenBotController> chickenBotController;  // may be empty
+  Ref<Transform> chickenHoldPos, chickenHoldPosReverse, chickenMainParent, baseCage;
+  Ref<Transform> chickenHand;
+  Ref<pd::chickenMove> chickenMove;
+  Vec3 forceDirect{0};
+  Ref<GameObject> door;
+  bool DoorActive = false, DoorActive2 = false;
+
+  // ---- Finder ----
+  int currentShape = 0;  // kind of the carried shape, 1 to 4
+  Ref<Transform> shapeHoldPos, shapeMainParent, centerPos;
+  Ref<Transform> shapeHand;
+  Ref<pd::shapeMove> shapeMove;
+  Ref<pd::shapeDetect> shapeDetect;
+  bool inShape = false;
+  float shapeFreeForce = 1;
+  Vec3 shapePos{0};
+  float diffY = 0;
+  Vec3 shapeFreeVector{0};
+  Ref<AudioSource> shapeTakeSound, shapeFitSound, shapeFalseSound, shapeDragSound;
+  Ref<ParticleSystem> movePart, sparkPart;
+  Ref<Animator> dragSoundAnimator;
+  bool inDrag = false;
+
+  // ---- Pickups ----
+  Ref<Animation> freezeAnim, guardAnim;
+  float freezeTime = 5, lowVelocity = 2, highVelocity = 9;
+  float resetVelocity = 0;
+  bool inGuard = false;
+  Ref<ParticleSystem> bonusGetPart;
+  Ref<AudioSource> bonusTakeSound;
+  Ref<GameObject> FireArbalet, HealthEfectPartical, SpeedUpEfectPartical;
+
   // Start methods, called when the intro ends.
   void startHammer();
   void startSlicer();
@@ -137,6 +270,45 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   void waitUpForBool();
   void waitCounter();
 
+  // Shooter: jump, fire and the hits of the other side.
+  void JumpShooter();
+  void JumpShooterEkstraPushBack();
+  void GunForceOn();
+  void GunForceOff();
+  void JumpButton();
+  void GunForceOnButton();
+  void GunForceOffButton();
+  void Hit(const Vec3& hitPos, const Vec3& bulletDirect);
+  void fireBullet();
+  void lineRay();
+
+  // Restaurant.
+  void burgerStick();
+  void burgerOut();
+  void fantaOpen();
+  void cokeOpen();
+  void burgerOpen();
+  void sendFantaOrder(Transform* customerPos, Rigidbody* headRb);
+  void sendCokeOrder(Transform* customerPos, Rigidbody* headRb);
+  void sendBurgerOrder(Transform* customerPos, Rigidbody* headRb);
+  void cleanHandsForTrash();
+  void takeOrder();  // on a customer: an order hit its head
+
+  // Catcher and finder.
+  void setChickenUp(Transform* chicken);
+  void chickenPoint();
+  void setShapeUp(Transform* shape, int kind);
+  void CheckShape(int kind, pd::shapeDetect* slot);
+  void shapePoint();
+
+  // Pickups.
+  void FreezeBonus(const Vec3& pos);
+  void SpeedBonus(const Vec3& pos);
+  void GuardBonus(const Vec3& pos);
+  void FireArrowEfect();
+  void HealthEfect(int side);
+  void SpeedUpEfect();
+
   // Other operations.
   Routine Player1PointCheckDelay();
   void waitSkull();
@@ -145,6 +317,7 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
 
   void start() override;
   void update() override;
+  void lateUpdate() override;
   void registerMethods(MethodTable& t) override;
 
  private:
@@ -152,6 +325,39 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   void setPlayer();
   void reportLoss();
   void cameraRedShake();
+  Rigidbody* rootBody() const;  // the hub's root body, else the body's
+  void registerShooterMethods(MethodTable& t);
+  void registerCarryMethods(MethodTable& t);
+  void registerPickupMethods(MethodTable& t);
+  // Shooter frame steps.
+  void startArmSwing();
+  void shooterKeys();
+  Routine armSwing(float z);
+  void showLasers(bool on);
+  void setLaserEnd(const Vec3& p);
+  // Restaurant steps.
+  void stickRideKeys();
+  void sendOrder(Transform* customerPos, Rigidbody* headRb, const char* close, float delay);
+  void closeHand(int whatOrder);  // 1 fanta, 2 coke, 3 burger
+  void waitStick();
+  void waitStickOut();
+  void waitForce();
+  void setServeTurn(Transform* customer);
+  void turnRootAway();
+  // Arms: upper right, upper left, and optionally the second parts.
+  void setArms(const Quat& right, const Quat& left);
+  void setArms(const Quat& right, const Quat& left, const Quat& right2, const Quat& left2);
+  void armsDown();
+  // Catcher and finder steps.
+  Routine doorBlink(Color colour, bool side2);
+  void dragEffects();
+  void dropShapeForBomb();
+  void dropShapeForRocket();
+  void releaseShape(const Vec3& velocityChange);
+  // Pickup steps.
+  float* moverSpeed();
+  void speedPickup(const Vec3& pos, float speed, const char* clip);
+  void takePickup(const Vec3& pos);
   void playRandom(const Ref<AudioSource>& source, const std::vector<AudioClipPtr>& clips, int bound);
   void playDizzy();
   void pushHorizontal(const Vec3& from, float force);

@@ -19,16 +19,13 @@
 
 namespace pd {
 
-namespace {
+// ---- Shared steps ----
 
-Rigidbody* rootBodyOf(const Ref<Rigidbody>& own, APRController* body) {
-  if (Rigidbody* rb = own.get()) return rb;
+Rigidbody* PlayerSettings::rootBody() const {
+  if (Rigidbody* rb = rootRigid.get()) return rb;
+  APRController* body = aprController.get();
   return body ? body->RootRigid.get() : nullptr;
 }
-
-}  // namespace
-
-// ---- Shared steps ----
 
 void PlayerSettings::cameraRedShake() {
   GameControl* gc = gameControl.get();
@@ -51,7 +48,7 @@ void PlayerSettings::playDizzy() {
 }
 
 void PlayerSettings::pushHorizontal(const Vec3& from, float force) {
-  Rigidbody* rb = rootBodyOf(rootRigid, aprController.get());
+  Rigidbody* rb = rootBody();
   if (!rb) return;
   Vec3 d = rb->position() - from;
   d.y = 0;
@@ -75,7 +72,7 @@ void PlayerSettings::bombHit(const Vec3& hitPos) {
   playRandom(shootSound, shootClips, static_cast<int>(shootClips.size()));
   cameraRedShake();
   knockDownLimp();
-  if (Rigidbody* rb = rootBodyOf(rootRigid, aprController.get())) {
+  if (Rigidbody* rb = rootBody()) {
     rb->setVelocity(Vec3(0));
     rb->setAngularVelocity(Vec3(0));
   }
@@ -122,7 +119,8 @@ void PlayerSettings::shapeBombHit(const Vec3& hitPos) {
   cancelInvoke("waitCounter");
   cameraRedShake();
   playRandom(shootSound, shootClips, static_cast<int>(shootClips.size()));
-  if (Rigidbody* rb = rootBodyOf(rootRigid, aprController.get())) rb->setConstraints(RigidbodyConstraints::None);
+  dropShapeForBomb();
+  if (Rigidbody* rb = rootBody()) rb->setConstraints(RigidbodyConstraints::None);
   PD_HOOK_CALL(finderBotController, bombRagdoll);
   knockDownLimp();
   pushHorizontal(hitPos, shapeBombForce);
@@ -140,7 +138,8 @@ void PlayerSettings::shapeRocketHit(const Vec3& hitPos, const Vec3&) {
   cancelInvoke("waitCounter");
   cameraRedShake();
   playRandom(shootSound, shootClips, static_cast<int>(shootClips.size()));
-  Rigidbody* rb = rootBodyOf(rootRigid, aprController.get());
+  dropShapeForRocket();
+  Rigidbody* rb = rootBody();
   if (rb) {
     rb->setVelocity(Vec3(0));
     rb->setAngularVelocity(Vec3(0));

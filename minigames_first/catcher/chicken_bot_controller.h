@@ -7,6 +7,8 @@ namespace pd {
 class chickenBotController : public ComponentOf<chickenBotController> {
  public:
   void startBot() {}
+  void chickenOnHand(Transform* /*whatChicken*/) {}
+  void chickenOffHand() {}
 };
 
 }  // namespace pd

@@ -6,7 +6,11 @@ namespace pd {
 
 class finderBotController : public ComponentOf<finderBotController> {
  public:
+  float moveSpeed = 5;
   void startBot() {}
+  void shapeOnHand(Transform* /*whatShape*/) {}
+  void shapeOffHand() {}
+  void shapeFree(Transform* /*whatShape*/) {}
 };
 
 }  // namespace pd

@@ -4,6 +4,9 @@
 
 namespace pd {
 
-class arbaletControl : public ComponentOf<arbaletControl> {};
+class arbaletControl : public ComponentOf<arbaletControl> {
+ public:
+  bool fireefect = false;  // arrows fired now show their fire effect
+};
 
 }  // namespace pd

@@ -7,6 +7,8 @@ namespace pd {
 class ShooterBotController : public ComponentOf<ShooterBotController> {
  public:
   void startBot() {}
+  // Its aiming ray found player 1.
+  void detectPlayer() {}
 };
 
 }  // namespace pd

@@ -1,0 +1,17 @@
+#pragma once
+// The roof shooter's avatar: a capsule balanced upright by torque, seen from
+// the side (the game plays in the x/y plane), with a swinging gun arm, a
+// laser sight and an aim dot.
+//
+// Side 1 faces +x, side 2 faces -x. The ground sensor and the shot pools
+// come with the shooter game; the builder adds an idle sensor.
+#include "scenes/avatar/party_avatar.h"
+
+namespace pd {
+
+// The capsule object, its foot at `position`; it carries `PlayerSettings`,
+// `torqController` and the ground sensor. The options' game and joystick
+// do not apply: the shooter plays by keys and buttons.
+GameObject* buildShooterAvatar(Engine& e, const AvatarOptions& options);
+
+}  // namespace pd
