@@ -1,20 +1,34 @@
 #include "scenes/camera/camera_rigs.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/camera/camera_follow.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/math/mathf.h"
 #include "platform/render/camera.h"
 
 namespace pd {
 
 namespace {
 
+// The rig rides at `midY` over the players' midpoint; its camera looks down
+// at kPitch from kViewDistance, so its gaze meets the ground right under the
+// rig and an arena about 20 units across fills the frame.
+constexpr float kPitch = 40;
+constexpr float kViewDistance = 50;
+constexpr float kRigHeight = 20;
+
+Vec3 restingCameraOffset() {
+  const float pitch = kPitch * mathf::Deg2Rad;
+  return Vec3(0, kViewDistance * std::sin(pitch) - kRigHeight, -kViewDistance * std::cos(pitch));
+}
+
 // A short rotation shake of the camera about its resting pitch.
 AnimationClip shakeClip(const char* name, float length, const Vec3& kick) {
   AnimationClip clip{name, length, WrapMode::Once};
-  const Vec3 rest(40, 0, 0);
+  const Vec3 rest(kPitch, 0, 0);
   clip.curves().localRotation = {eulerKey(0, rest), eulerKey(length * 0.25f, rest + kick),
                                  eulerKey(length * 0.6f, rest - kick * 0.5f), eulerKey(length, rest)};
   return clip;
@@ -35,11 +49,13 @@ Animation* flash(Engine& e, Transform& cam, const char* name) {
 
 cameraFollow* rig(Engine& e, const char* name, GameObject*& rigObject) {
   GameObject* root = e.createObject(name);
+  // Already at its riding height, so the first frames show the arena.
+  root->transform().setPosition(Vec3(0, kRigHeight, 0));
   auto* follow = root->addComponent<cameraFollow>();
   GameObject* camObj = e.createObject(std::string(name) + "Camera", &root->transform());
   camObj->tag = "MainCamera";
-  camObj->transform().setLocalPosition(Vec3(0, 30, -35));
-  camObj->transform().setLocalEulerAngles(Vec3(40, 0, 0));
+  camObj->transform().setLocalPosition(restingCameraOffset());
+  camObj->transform().setLocalEulerAngles(Vec3(kPitch, 0, 0));
   camObj->addComponent<Camera>()->fieldOfView = 14;
   auto* shakes = camObj->addComponent<Animation>();
   shakes->playAutomatically = false;
@@ -56,7 +72,7 @@ cameraFollow* rig(Engine& e, const char* name, GameObject*& rigObject) {
   follow->moveLerp = 2.5f;
   follow->xMult = 1;
   follow->zMult = 1;
-  follow->midY = 20;
+  follow->midY = kRigHeight;
   follow->startY = 24;
   follow->shooterY = 18;
   follow->camZFloat = -45;

@@ -12,10 +12,13 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/world.h"
 #include "platform/render/particles.h"
+#include "platform/render/renderer.h"
+#include "scenes/avatar/avatar_rig.h"
 #include "scenes/avatar/party_avatar.h"
 #include "scenes/crates/prop_templates.h"
 #include "scenes/hammer/hammer_parts.h"
 #include "scenes/hammer/hammer_rig.h"
+#include "scenes/party/key_stick.h"
 
 namespace pd {
 
@@ -25,6 +28,13 @@ constexpr float kWallThickness = 0.5f;
 constexpr float kWallHeight = 2.5f;
 constexpr float kBotSpeed = 4;
 constexpr float kBotLerp = 0.2f;
+
+constexpr Color kFloorColour{0.45f, 0.62f, 0.4f};
+constexpr Color kWallColour{0.75f, 0.72f, 0.65f};
+constexpr Color kCrateColour{0.58f, 0.47f, 0.32f};
+constexpr Color kBarrelColour{0.45f, 0.5f, 0.55f};
+constexpr Color kTntColour{0.8f, 0.72f, 0.15f};
+constexpr Color kPickupColour{0.95f, 0.85f, 0.2f};
 
 GameObject* box(Engine& e, Transform& parent, const std::string& name, const char* tag, const Vec3& pos,
                 const Vec3& size, bool trigger) {
@@ -57,7 +67,7 @@ void buildWalls(Engine& e, Transform& root, GameControl& gc, const HammerFieldLa
   for (const Side& s : sides) {
     GameObject* wall = box(e, root, s.name, "Wall", s.centre, s.size, false);
     wall->layer = wallLayer;
-    addView(*wall, PrimitiveKind::Box, s.size);
+    addView(*wall, PrimitiveKind::Box, s.size, kWallColour);
     gc.walls.push_back(wall);
     // The zone overlaps the wall and reaches `wallOffDepth` into the field.
     Vec3 zoneSize = s.size + glm::abs(s.inward) * (2 * l.wallOffDepth);
@@ -93,20 +103,21 @@ void buildProps(Engine& e, Transform& root, HammerSet& set, GameControl& gc) {
     GameObject* crates = buildPropSet(e, root, ("BoxSet" + std::to_string(i)).c_str());
     GameObject* barrels = buildPropSet(e, root, ("BarrelSet" + std::to_string(i)).c_str());
     for (float x : {-5.5f, 0.0f, 5.5f}) {
-      addView(*buildCrate(e, crates->transform(), root, Vec3(x, 0.5f, rows[i]), release), PrimitiveKind::Box, Vec3(1));
+      addView(*buildCrate(e, crates->transform(), root, Vec3(x, 0.5f, rows[i]), release), PrimitiveKind::Box, Vec3(1),
+              kCrateColour);
       addView(*buildBarrel(e, barrels->transform(), root, Vec3(x + 1.5f, 0.5f, -rows[i])), PrimitiveKind::Capsule,
-              Vec3(0.8f, 1, 0.8f));
+              Vec3(0.8f, 1, 0.8f), kBarrelColour);
     }
     set.boxSets.push_back(crates);
     set.barrelSets.push_back(barrels);
   }
-  addView(*buildTnt(e, root, Vec3(0, 0.5f, 4.8f)), PrimitiveKind::Box, Vec3(1));
+  addView(*buildTnt(e, root, Vec3(0, 0.5f, 4.8f)), PrimitiveKind::Box, Vec3(1), kTntColour);
 }
 
 GameObject* pickup(Engine& e, Transform& root, const char* name, bool bonusControl::*kind) {
   GameObject* g = box(e, root, name, "Untagged", Vec3(0, 1.2f, 0), Vec3(0.7f), false);
   g->setActive(false);
-  addView(*g, PrimitiveKind::Box, Vec3(0.7f));
+  addView(*g, PrimitiveKind::Box, Vec3(0.7f), kPickupColour);
   auto* b = g->addComponent<bonusControl>();
   b->*kind = true;
   b->rotatForce = 120;
@@ -128,8 +139,32 @@ void buildPickups(Engine& e, Transform& root, HammerSet& set) {
   coin->CoinPartical->setActive(false);
 }
 
+// The body's parts drawn at their own sizes in the side's colour, so the
+// two sides tell apart from the camera. They share the body mesh's material,
+// so its hit flash colours them too, and they stand in for that mesh, which
+// would only draw as a box at the feet.
+void dressParts(PlayerSettings& hub) {
+  SkinnedMeshRenderer* skin = hub.baseMesh.get();
+  MaterialPtr tint = skin ? skin->material() : nullptr;
+  if (!tint) return;
+  skin->setEnabled(false);
+  for (int i = 0; i < body_part::Count; ++i) {
+    Transform* part = hub.transform().find(body_part::names[i]);
+    MeshRenderer* view = part ? part->gameObject().getComponent<MeshRenderer>() : nullptr;
+    if (!view) continue;
+    const avatar_rig::PartLayout& l = avatar_rig::parts[static_cast<size_t>(i)];
+    Vec3 size = l.size;
+    if (l.shape == avatar_rig::Shape::Sphere) size = Vec3(2 * l.size.x);
+    if (l.shape == avatar_rig::Shape::Capsule) size = Vec3(2 * l.size.x, l.size.y, 2 * l.size.x);
+    view->primitive = PrimitiveKind::Custom;
+    view->mesh = "partyBody";
+    view->localBounds.extents = size * 0.5f;
+    view->setSharedMaterial(tint);
+  }
+}
+
 PlayerSettings* avatar(Engine& e, GameControl& gc, Transform& root, int side, bool bot, float x,
-                       const HammerSounds& sounds) {
+                       const HammerSounds& sounds, Joystick* stick) {
   AvatarOptions o;
   o.side = side;
   o.bot = bot;
@@ -138,8 +173,11 @@ PlayerSettings* avatar(Engine& e, GameControl& gc, Transform& root, int side, bo
   o.parent = &root;
   o.gameControl = &gc;
   o.name = bot ? "HammerBot" : (side == 1 ? "HammerPlayer1" : "HammerPlayer2");
+  o.joystick = stick;
   GameObject* g = buildPartyAvatar(e, o);
   auto* hub = g->getComponent<PlayerSettings>();
+  if (stick && hub->aprController) steerWith(*stick, *hub->aprController);
+  dressParts(*hub);
   buildHammer(e, *hub, sounds);
   if (bot) g->setActive(false);
   return hub;
@@ -159,14 +197,15 @@ void buildBot(Engine& e, Transform& root, GameControl& gc) {
 
 }  // namespace
 
-GameObject* buildHammerField(Engine& e, GameControl& gc, const HammerFieldLayout& l) {
+GameObject* buildHammerField(Engine& e, GameControl& gc, const HammerFieldLayout& l, const HammerSticks& sticks) {
   e.beginBuild();
   GameObject* root = e.createObject("hammerGame");
   root->setActive(false);
   Transform& t = root->transform();
   gc.hammerGame = root;
   if (gc.chicken) fillChickenTemplate(e, *gc.chicken);
-  buildGroundFloor(e, Vec3(0), Vec3(2 * l.halfWidth + 4, 1, 2 * l.halfDepth + 4), &t);
+  const Vec3 floorSize(2 * l.halfWidth + 4, 1, 2 * l.halfDepth + 4);
+  addView(*buildGroundFloor(e, Vec3(0), floorSize, &t), PrimitiveKind::Box, floorSize, kFloorColour);
   gc.walls.clear();
   buildWalls(e, t, gc, l);
   HammerSounds sounds = buildSounds(e, t, gc);
@@ -176,9 +215,9 @@ GameObject* buildHammerField(Engine& e, GameControl& gc, const HammerFieldLayout
   set->bonusBornSound = sounds.bonusBorn;
   buildProps(e, t, *set, gc);
   buildPickups(e, t, *set);
-  gc.playerSettingsHammer1 = avatar(e, gc, t, 1, false, -l.startX, sounds);
-  gc.playerSettingsHammer2 = avatar(e, gc, t, 2, false, l.startX, sounds);
-  gc.playerSettingsHammerBot = avatar(e, gc, t, 2, true, l.startX, sounds);
+  gc.playerSettingsHammer1 = avatar(e, gc, t, 1, false, -l.startX, sounds, sticks.player1);
+  gc.playerSettingsHammer2 = avatar(e, gc, t, 2, false, l.startX, sounds, sticks.player2);
+  gc.playerSettingsHammerBot = avatar(e, gc, t, 2, true, l.startX, sounds, nullptr);
   buildBot(e, t, gc);
   e.endBuild();
   return root;

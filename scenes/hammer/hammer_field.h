@@ -13,6 +13,7 @@ class Engine;
 class GameObject;
 class GameControl;
 class Transform;
+class Joystick;
 
 // The field's shared sounds, handed to every hammer head.
 struct HammerSounds {
@@ -27,10 +28,18 @@ struct HammerFieldLayout {
   float startX = 4;      // the avatars start at -startX and +startX
 };
 
+// The sticks the two human avatars read (and whose keys they answer); an
+// unset one leaves its avatar a stick of its own.
+struct HammerSticks {
+  Joystick* player1 = nullptr;
+  Joystick* player2 = nullptr;
+};
+
 // Builds the field under a new hidden root "hammerGame" and wires the match
 // controller's hammer references: the root, the triplet, `hammerBot` and
 // `walls`. Also fills the controller's chicken template when it is bare.
-GameObject* buildHammerField(Engine& e, GameControl& gc, const HammerFieldLayout& layout = {});
+GameObject* buildHammerField(Engine& e, GameControl& gc, const HammerFieldLayout& layout = {},
+                             const HammerSticks& sticks = {});
 
 // Gives a bare chicken template its body, hop and flight.
 void fillChickenTemplate(Engine& e, GameObject& chicken);

@@ -6,10 +6,14 @@
 
 namespace pd {
 
-void addView(GameObject& obj, PrimitiveKind kind, const Vec3& size) {
+void addView(GameObject& obj, PrimitiveKind kind, const Vec3& size, Color colour) {
   auto* view = obj.addComponent<MeshRenderer>();
-  view->primitive = kind;
+  // A unit primitive keeps its own shape; anything sized is a model.
+  const bool unitBox = kind == PrimitiveKind::Box && size == Vec3(1);
+  view->primitive = unitBox ? kind : PrimitiveKind::Custom;
+  if (!unitBox) view->mesh = obj.name;
   view->localBounds.extents = size * 0.5f;
+  view->setSharedMaterial(Material::create(obj.name, colour));
 }
 
 ParticleSystem* particles(Engine& e, Transform& parent, const std::string& name, bool loop) {

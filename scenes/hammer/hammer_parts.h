@@ -2,6 +2,7 @@
 // Small scene pieces of the hammer field: views, particle systems, sounds.
 #include <string>
 
+#include "platform/math/color.h"
 #include "platform/math/vec.h"
 #include "platform/render/renderer.h"
 
@@ -13,8 +14,9 @@ class Transform;
 class ParticleSystem;
 class AudioSource;
 
-// A drawn shape of the given size on `obj`.
-void addView(GameObject& obj, PrimitiveKind kind, const Vec3& size);
+// A drawn model of the given size and colour on `obj`. The field's props
+// are models of their own; the window draws each as the box of its size.
+void addView(GameObject& obj, PrimitiveKind kind, const Vec3& size, Color colour = Color::white());
 // A one-shot (or looping) particle system under `parent`, idle.
 ParticleSystem* particles(Engine& e, Transform& parent, const std::string& name, bool loop);
 AudioSource* soundSource(Engine& e, Transform& parent, const std::string& name, float length = 0.5f);

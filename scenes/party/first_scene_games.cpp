@@ -25,7 +25,9 @@ namespace pd {
 
 namespace {
 // ---- hammer field (scenes/hammer) ----
-void hammer(PartySceneKit& kit, GameControl& gc) { buildHammerField(kit.engine, gc); }
+void hammer(PartySceneKit& kit, GameControl& gc) {
+  buildHammerField(kit.engine, gc, {}, HammerSticks{kit.joystickP1, kit.joystickP2});
+}
 // ---- end hammer field ----
 
 void slicer(PartySceneKit& kit, GameControl& gc) {

@@ -38,6 +38,44 @@ void buildIntro(PartySceneKit& kit, GameObject* canvas) {
   anim->playAutomatically = true;
 }
 
+// The games without score bars show each side's won rounds alone in a top
+// corner: a panel in the side's colour under a row of three stars.
+constexpr Vec2 kCornerSize{300, 120};
+constexpr Color kSideColours[2] = {Color(0.2f, 0.4f, 0.95f), Color(0.95f, 0.25f, 0.2f)};
+constexpr Color kStarColour{1, 0.85f, 0.1f};
+
+RectTransform* cornerElement(PartySceneKit& kit, const std::string& name, GameObject* parent, Vec2 corner, Vec2 size,
+                             Vec2 offset) {
+  RectTransform* r = ui::createElement(kit.engine, name, parent->transform(), size);
+  r->gameObject().setActive(false);
+  r->setAnchors(corner, corner);
+  r->setPivot(corner);
+  r->setAnchoredPosition(offset);
+  return r;
+}
+
+struct ScoreCorner {
+  GameObject* panel;
+  GameObject* stars;
+};
+
+ScoreCorner scoreCorner(PartySceneKit& kit, GameObject* canvas, int side, std::vector<Ref<GameObject>>& stars) {
+  const std::string n = std::to_string(side);
+  const Vec2 corner(side == 1 ? 0.0f : 1.0f, 1);
+  const float inward = side == 1 ? 1.0f : -1.0f;
+  RectTransform* panel = cornerElement(kit, "roundImages" + n + "NobjeBgr", canvas, corner, kCornerSize, {0, 0});
+  panel->gameObject().addComponent<Image>()->color = kSideColours[side - 1];
+  RectTransform* row = cornerElement(kit, "roundImages" + n + "Nobje", canvas, corner, {260, 60}, {inward * 20, -30});
+  for (int i = 0; i < 3; ++i) {
+    RectTransform* star = cornerElement(kit, "roundImages" + n + "N_" + std::to_string(i), &row->gameObject(),
+                                        {corner.x, 0.5f}, {60, 60}, {inward * (10 + 90.0f * i), 0});
+    star->setPivot({corner.x, 0.5f});
+    star->gameObject().addComponent<Image>()->color = kStarColour;
+    stars.push_back(&star->gameObject());
+  }
+  return {&panel->gameObject(), &row->gameObject()};
+}
+
 void buildStars(PartySceneKit& kit, GameObject* canvas) {
   GameControl& gc = *kit.gc;
   auto row = [&](const std::string& name, GameObject* parent, std::vector<Ref<GameObject>>& stars) {
@@ -45,18 +83,16 @@ void buildStars(PartySceneKit& kit, GameObject* canvas) {
   };
   GameObject* beside1 = kit.object("roundImages1obje", canvas);
   GameObject* beside2 = kit.object("roundImages2obje", canvas);
-  GameObject* alone1 = kit.object("roundImages1Nobje", canvas, false);
-  GameObject* alone2 = kit.object("roundImages2Nobje", canvas, false);
   gc.roundImages1obje = beside1;
   gc.roundImages2obje = beside2;
-  gc.roundImages1Nobje = alone1;
-  gc.roundImages2Nobje = alone2;
-  gc.roundImages1NobjeBgr = kit.object("roundImages1NobjeBgr", canvas, false);
-  gc.roundImages2NobjeBgr = kit.object("roundImages2NobjeBgr", canvas, false);
   row("roundImages1_", beside1, gc.roundImages1);
   row("roundImages2_", beside2, gc.roundImages2);
-  row("roundImages1N_", alone1, gc.roundImages1N);
-  row("roundImages2N_", alone2, gc.roundImages2N);
+  ScoreCorner left = scoreCorner(kit, canvas, 1, gc.roundImages1N);
+  ScoreCorner right = scoreCorner(kit, canvas, 2, gc.roundImages2N);
+  gc.roundImages1NobjeBgr = left.panel;
+  gc.roundImages1Nobje = left.stars;
+  gc.roundImages2NobjeBgr = right.panel;
+  gc.roundImages2Nobje = right.stars;
 }
 
 void buildBars(PartySceneKit& kit, GameObject* panel) {
@@ -151,6 +187,7 @@ void buildTutorial(PartySceneKit& kit, GameObject* canvas) {
 void buildMatchInterface(PartySceneKit& kit) {
   GameControl& gc = *kit.gc;
   GameObject* canvas = kit.object("Canvas");
+  canvas->addComponent<RectTransform>();
   canvas->addComponent<Canvas>();
   kit.canvas = canvas;
 
@@ -176,7 +213,9 @@ void buildMatchInterface(PartySceneKit& kit) {
   gc.MoneyTextGame = &flashText->gameObject();
   gc.MoneyTextADD = &kit.text("MoneyTextADD", coins, "0")->gameObject();
 
-  gc.ControlUI = kit.object("ControlUI", canvas);
+  GameObject* controls = kit.object("ControlUI", canvas);
+  gc.ControlUI = controls;
+  buildMatchControls(kit, *controls);
   gc.bombTimePanel = kit.object("bombTimePanel", canvas, false);
   gc.LightPlayer2orCpu = kit.text("LightPlayer2orCpu", game, "P2");
   buildBars(kit, canvas);

@@ -16,6 +16,7 @@ class AudioSource;
 class Animator;
 class Animation;
 class Text;
+class Joystick;
 
 struct AvatarTriplet {
   PlayerSettings* p1;
@@ -34,6 +35,9 @@ class PartySceneKit {
   Engine& engine;
   GameControl* gc = nullptr;
   GameObject* canvas = nullptr;
+  // The players' on-screen joysticks, for the games whose avatars they steer.
+  Joystick* joystickP1 = nullptr;
+  Joystick* joystickP2 = nullptr;
 
   GameObject* object(const std::string& name, GameObject* parent = nullptr, bool active = true);
   AudioSource* sound(const std::string& name, GameObject* parent, bool loop = false, float length = 1);
@@ -71,6 +75,8 @@ void eachAvatar(const AvatarTriplet& t, F&& f) {
 void buildMatchCore(PartySceneKit& kit);
 void buildMatchController(PartySceneKit& kit);
 void buildMatchInterface(PartySceneKit& kit);
+// The joysticks and game buttons under the controller's "ControlUI".
+void buildMatchControls(PartySceneKit& kit, GameObject& controlUI);
 void buildMatchSounds(PartySceneKit& kit);
 void buildMatchCameras(PartySceneKit& kit);
 void buildMatchServices(PartySceneKit& kit);

@@ -7,8 +7,10 @@
 namespace pd::test {
 namespace {
 
-TEST_F(PartyMatch, SceneStartSetsOneThroughTheCameraExceptFighterAndSniper) {
-  for (auto [game, expected] : {std::pair{1, 1.0f}, {12, 1.0f}, {14, 0.3f}, {15, 0.3f}}) {
+// The camera set-up is skipped in the fighter and sniper games, but the
+// on-screen control layout sets 1 at every scene start.
+TEST_F(PartyMatch, SceneStartSetsTheTimeScaleToOneInEveryGame) {
+  for (auto [game, expected] : {std::pair{1, 1.0f}, {12, 1.0f}, {14, 1.0f}, {15, 1.0f}}) {
     SCOPED_TRACE(game);
     Time::setTimeScale(0.3f);  // left over from the last round's slow motion
     load(game, 0);

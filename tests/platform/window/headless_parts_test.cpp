@@ -10,7 +10,7 @@
 #include "platform/window/key_map.h"
 #include "platform/window/primitive_mesh.h"
 #include "platform/window/run_windowed.h"
-#include "tests/platform/window/png_read.h"
+#include "tests/support/png_read.h"
 
 using namespace pd;
 using namespace pd::window;

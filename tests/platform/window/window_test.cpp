@@ -1,9 +1,7 @@
 // The real window under a private Xvfb server: screenshots of the test
 // scene, and keys and the mouse arriving through SDL's event queue.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -14,73 +12,35 @@
 #include "platform/ui/graphic.h"
 #include "platform/window/game_window.h"
 #include "platform/window/run_windowed.h"
-#include "tests/platform/window/png_read.h"
 #include "tests/platform/window/window_scene.h"
-#include "tests/platform/window/xvfb_display.h"
+#include "tests/support/png_read.h"
+#include "tests/support/screen_probe.h"
+#include "tests/support/window_suite.h"
 
 using namespace pd;
 using namespace pd::window;
 
-// Memory the GL driver and X libraries keep until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:swrast_dri.so\nleak:libGLX_mesa.so\nleak:libX11.so\nleak:libLLVM\nleak:libdbus-1.so\n";
-}
-
 namespace {
 
-bool blueish(const uint8_t* p) { return p[2] > 100 && p[2] > p[0] + 50 && p[2] > p[1] + 40; }
-bool reddish(const uint8_t* p) { return p[0] > 100 && p[0] > p[1] + 50 && p[0] > p[2] + 50; }
+using pd::testing::Blob;
+using pd::testing::blueish;
+using pd::testing::reddish;
 
-struct Blob {
-  int count = 0;
-  float x = 0, y = 0;  // centroid in pixels, rows from the top
-};
-
-template <class Pred>
-Blob find(const RgbImage& img, Pred pred) {
-  Blob b;
-  double sx = 0, sy = 0;
-  for (int y = 0; y < img.height; ++y)
-    for (int x = 0; x < img.width; ++x)
-      if (pred(&img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 3])) {
-        ++b.count;
-        sx += x;
-        sy += y;
-      }
-  if (b.count) b.x = static_cast<float>(sx / b.count), b.y = static_cast<float>(sy / b.count);
-  return b;
-}
+Blob find(const RgbImage& img, bool (*pred)(const uint8_t*)) { return pd::testing::findBlob(img, pred); }
 
 void expectPixel(const RgbImage& img, int x, int y, Color c) {
-  const uint8_t* p = &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 3];
+  const uint8_t* p = pd::testing::pixelAt(img, x, y);
   EXPECT_NEAR(p[0], c.r * 255, 3) << x << "," << y;
   EXPECT_NEAR(p[1], c.g * 255, 3) << x << "," << y;
   EXPECT_NEAR(p[2], c.b * 255, 3) << x << "," << y;
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public pd::testing::WindowSuite {
  protected:
-  static void SetUpTestSuite() {
-    // Mesa's libraries are unloaded when a window closes; pinned, the leak
-    // checker can name (and skip) what they keep for the process's life.
-    for (const char* lib : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-      dlopen(lib, RTLD_LAZY | RTLD_NODELETE);
-    display_ = pd::testing::XvfbDisplay::start().release();
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-  }
-  static void TearDownTestSuite() {
-    delete display_;
-    display_ = nullptr;
-  }
-  void SetUp() override {
-    if (!display_) GTEST_SKIP() << "Xvfb is not installed or did not start";
-  }
-  static pd::testing::XvfbDisplay* display_;
   HeadlessRunner runner;
   Engine& e = runner.engine();
   pd::testing::WindowScene scene = pd::testing::buildWindowScene(e);
 };
-pd::testing::XvfbDisplay* WindowTest::display_ = nullptr;
 
 TEST_F(WindowTest, ScreenshotAfterFiveSecondsShowsBothAvatarsAndTheScoreCorners) {
   EXPECT_TRUE(displayAvailable());
@@ -117,7 +77,7 @@ TEST_F(WindowTest, ScreenshotAfterFiveSecondsShowsBothAvatarsAndTheScoreCorners)
   // The half-full bar spans x 440..840 at the bottom, filled to 640.
   expectPixel(*img, 460, 710, pd::testing::kBar);
   expectPixel(*img, 630, 710, pd::testing::kBar);
-  const uint8_t* unfilled = &img->pixels[(710u * 1280u + 700u) * 3];
+  const uint8_t* unfilled = pd::testing::pixelAt(*img, 700, 710);
   EXPECT_LT(unfilled[1], 200);
 }
 

@@ -1,4 +1,4 @@
-#include "tests/platform/window/png_read.h"
+#include "tests/support/png_read.h"
 
 #include <zlib.h>
 

@@ -1,0 +1,80 @@
+// The on-screen controls of "2_GameScene" in the hammer game: the control
+// table decides which sticks and buttons show, and the sticks on screen are
+// the ones the hammer avatars read.
+#include <gtest/gtest.h>
+
+#include "core/avatar/apr_controller.h"
+#include "core/avatar/player_settings.h"
+#include "core/controls/game_button_scene.h"
+#include "core/match/game_control.h"
+#include "platform/input/joystick.h"
+#include "platform/store/settings_store.h"
+#include "platform/test/headless_runner.h"
+#include "scenes/register_scenes.h"
+#include "scenes/scene_names.h"
+
+namespace pd {
+namespace {
+
+struct HammerScene {
+  HeadlessRunner runner;
+  GameControl* gc = nullptr;
+  GameButton_Scene* controls = nullptr;
+
+  explicit HammerScene(bool onePlayer) {
+    registerScenes(runner.engine());
+    runner.engine().store().setInt("whatGame", 1);
+    runner.engine().store().setInt("inBot", onePlayer ? 1 : 0);
+    runner.load(scene_names::Game);
+    runner.frames(1);
+    gc = runner.engine().findObjectOfType<GameControl>();
+    controls = runner.engine().findObjectOfType<GameButton_Scene>();
+  }
+  Joystick* stick(GameControlItem item) {
+    GameObject* g = controls->control(item).get();
+    return g ? g->getComponent<Joystick>() : nullptr;
+  }
+  static Vec3 rootOf(const Ref<PlayerSettings>& p) { return p->rootTransform->position(); }
+};
+
+TEST(OnScreenControls, TheHammerGameShowsOneStickPerPersonAndNoGameButtons) {
+  for (bool onePlayer : {true, false}) {
+    SCOPED_TRACE(onePlayer ? "one player" : "two players");
+    HammerScene s(onePlayer);
+    ASSERT_NE(s.gc, nullptr);
+    ASSERT_NE(s.controls, nullptr);
+    ASSERT_TRUE(s.gc->ControlUI);
+    EXPECT_EQ(&s.controls->gameObject(), s.gc->ControlUI.get());
+    for (int i = 0; i < static_cast<int>(GameControlItem::Count); ++i) {
+      auto item = static_cast<GameControlItem>(i);
+      GameObject* g = s.controls->control(item).get();
+      ASSERT_NE(g, nullptr) << i;
+      bool shown = item == GameControlItem::JoystickPlayer1 || (item == GameControlItem::JoystickPlayer2 && !onePlayer);
+      EXPECT_EQ(g->activeInHierarchy(), shown) << i;
+    }
+    // The hammer avatars read the sticks on screen, not sticks of their own.
+    EXPECT_EQ(s.gc->playerSettingsHammer1->aprController->joystick.get(), s.stick(GameControlItem::JoystickPlayer1));
+    EXPECT_EQ(s.gc->playerSettingsHammer2->aprController->joystick.get(), s.stick(GameControlItem::JoystickPlayer2));
+  }
+}
+
+TEST(OnScreenControls, PushingPlayerOnesStickMovesOnlyPlayerOnesAvatar) {
+  HammerScene s(/*onePlayer=*/false);
+  ASSERT_NE(s.controls, nullptr);
+  ASSERT_TRUE(s.runner.until([&] { return s.gc->isStarted && s.gc->playerSettingsHammer1->aprController->useControls; }, 8));
+  const Vec3 p1 = HammerScene::rootOf(s.gc->playerSettingsHammer1), p2 = HammerScene::rootOf(s.gc->playerSettingsHammer2);
+  Joystick* stick = s.stick(GameControlItem::JoystickPlayer1);
+  ASSERT_NE(stick, nullptr);
+  for (int i = 0; i < 45; ++i) {
+    stick->setAxes(0, 1);  // up the screen: the field's +z
+    s.runner.frames(1);
+  }
+  stick->setAxes(0, 0);
+  const Vec3 q1 = HammerScene::rootOf(s.gc->playerSettingsHammer1), q2 = HammerScene::rootOf(s.gc->playerSettingsHammer2);
+  EXPECT_GT(q1.z - p1.z, 1.5f);
+  EXPECT_NEAR(q1.x, p1.x, 0.5f);
+  EXPECT_LT(distance(q2, p2), 0.5f);
+}
+
+}  // namespace
+}  // namespace pd

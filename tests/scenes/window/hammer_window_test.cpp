@@ -1,0 +1,141 @@
+// The hammer field in a real window under a private Xvfb server: what the
+// players see after the intro, and a held move key carrying player 1's
+// avatar up the screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/avatar/apr_controller.h"
+#include "core/avatar/player_settings.h"
+#include "core/match/game_control.h"
+#include "platform/diag/log.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/settings_store.h"
+#include "platform/test/headless_runner.h"
+#include "platform/window/game_window.h"
+#include "platform/window/run_windowed.h"
+#include "scenes/register_scenes.h"
+#include "scenes/scene_names.h"
+#include "tests/support/png_read.h"
+#include "tests/support/screen_probe.h"
+#include "tests/support/window_suite.h"
+
+using namespace pd;
+using namespace pd::window;
+using pd::testing::Blob;
+using pd::testing::blueish;
+using pd::testing::findBlob;
+using pd::testing::pixelAt;
+using pd::testing::reddish;
+
+namespace {
+
+// The score corners take the top 80 rows of a 1280x720 window; the avatars
+// are looked for below them.
+constexpr int kFieldTop = 100;
+
+Blob onField(const RgbImage& img, bool (*pred)(const uint8_t*)) { return findBlob(img, pred, 0, kFieldTop); }
+
+int distinctColours(const RgbImage& img) {
+  std::vector<bool> seen(1 << 15);
+  int n = 0;
+  for (size_t i = 0; i + 2 < img.pixels.size(); i += 3) {
+    size_t key = (img.pixels[i] >> 3) << 10 | (img.pixels[i + 1] >> 3) << 5 | img.pixels[i + 2] >> 3;
+    if (!seen[key]) seen[key] = true, ++n;
+  }
+  return n;
+}
+
+class HammerWindow : public pd::testing::WindowSuite {
+ protected:
+  void SetUp() override {
+    WindowSuite::SetUp();
+    if (IsSkipped()) return;
+    log::setPrintLevel(log::Level::Warning);
+    registerScenes(e);
+    // As the menu leaves the store for a two-player hammer match.
+    e.store().setInt("whatGame", 1);
+    e.store().setInt("inBot", 0);
+    ASSERT_TRUE(e.scenes().loadScene(scene_names::Game));
+  }
+  GameControl* match() { return e.findObjectOfType<GameControl>(); }
+  HeadlessRunner runner;
+  Engine& e = runner.engine();
+};
+
+TEST_F(HammerWindow, AfterFiveSecondsBothAvatarsShowInTheirSideColoursUnderTheScoreCorners) {
+  std::string path = (std::filesystem::temp_directory_path() / "pd_hammer_shot.png").string();
+  WindowOptions o;
+  o.seconds = 5;
+  o.screenshotPath = path;
+  o.vsync = false;
+  ASSERT_EQ(runWindowed(e, o), 0);
+  auto img = pd::testing::readPng(path);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(img);
+  ASSERT_EQ(img->width, 1280);
+  ASSERT_EQ(img->height, 720);
+  EXPECT_GT(distinctColours(*img), 50) << "a blank or flat frame";
+
+  GameControl* gc = match();
+  ASSERT_NE(gc, nullptr);
+  EXPECT_TRUE(gc->isStarted);
+  // Player 1 starts on the left, player 2 on the right.
+  Blob blue = onField(*img, blueish), red = onField(*img, reddish);
+  EXPECT_GT(blue.count, 400);
+  EXPECT_GT(red.count, 400);
+  EXPECT_LT(blue.x, 560);
+  EXPECT_GT(red.x, 720);
+  EXPECT_GT(blue.y, kFieldTop + 50);
+  EXPECT_GT(red.y, kFieldTop + 50);
+
+  // The corners are flat panels in the side colours, left blue, right red.
+  for (auto [x, y] : {std::pair{8, 8}, {150, 60}}) {
+    EXPECT_TRUE(blueish(pixelAt(*img, x, y))) << x << "," << y;
+    EXPECT_TRUE(reddish(pixelAt(*img, 1279 - x, y))) << 1279 - x << "," << y;
+  }
+  EXPECT_TRUE(std::equal(pixelAt(*img, 8, 8), pixelAt(*img, 8, 8) + 3, pixelAt(*img, 150, 60)));
+}
+
+TEST_F(HammerWindow, HoldingPlayerOnesForwardKeyCarriesTheirAvatarUpTheScreen) {
+  GameWindow w(e, WindowOptions{});
+  ASSERT_TRUE(w.open());
+  bool ok = true;
+  auto run = [&](int frames) {
+    for (int i = 0; i < frames && ok; ++i) {
+      ok = w.pumpEvents();
+      w.frame(1.0f / 60);
+    }
+  };
+  run(1);
+  GameControl* gc = match();
+  ASSERT_NE(gc, nullptr);
+  for (int i = 0; i < 60 * 8 && ok && !(gc->isStarted && gc->playerSettingsHammer1->aprController->useControls); ++i)
+    run(1);
+  ASSERT_TRUE(ok);
+  ASSERT_TRUE(gc->isStarted);
+  APRController& body = *gc->playerSettingsHammer1->aprController;
+  run(10);
+  w.draw();
+  RgbImage before = w.capture();
+  const Vec3 from = gc->playerSettingsHammer1->rootTransform->position();
+  w.postKey(body.forward, true);
+  run(45);
+  w.postKey(body.forward, false);
+  run(2);
+  ASSERT_TRUE(ok);
+  w.draw();
+  RgbImage after = w.capture();
+  const Vec3 to = gc->playerSettingsHammer1->rootTransform->position();
+  EXPECT_GT(to.z - from.z, 1.5f) << "forward is the field's +z";
+
+  Blob b0 = onField(before, blueish), b1 = onField(after, blueish);
+  Blob r0 = onField(before, reddish), r1 = onField(after, reddish);
+  ASSERT_GT(b0.count, 0);
+  ASSERT_GT(b1.count, 0);
+  EXPECT_LT(b1.y, b0.y - 40) << "up the screen";
+  EXPECT_NEAR(r1.x, r0.x, 15);
+  EXPECT_NEAR(r1.y, r0.y, 15);
+}
+
+}  // namespace
