@@ -7,4 +7,4 @@ sudo_if_needed apt-get install -y --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   libgtest-dev libgmock-dev googletest libbenchmark-dev \
   libsqlite3-dev libglm-dev libbullet-dev librecast-dev \
-  libsdl2-dev libsdl2-ttf-dev libgl-dev zlib1g-dev fonts-dejavu-core xvfb xauth
+  libsdl2-dev libsdl2-ttf-dev libgl-dev libglx-mesa0 libgl1-mesa-dri zlib1g-dev fonts-dejavu-core xvfb xauth
