@@ -13,12 +13,14 @@ namespace pd {
 
 namespace {
 
-// The rig rides at `midY` over the players' midpoint; its camera looks down
-// at kPitch from kViewDistance, so its gaze meets the ground right under the
-// rig and an arena about 20 units across fills the frame.
+// The rig rides on the ground at the players' midpoint and its camera looks
+// down at kPitch from kViewDistance, so the gaze meets the ground right under
+// the rig and an arena about 20 units across fills the frame. The height is
+// the camera's own offset, not the rig's: a focus on a scorer moves the rig
+// to that player's position, and the view must stay the same from there.
 constexpr float kPitch = 40;
 constexpr float kViewDistance = 50;
-constexpr float kRigHeight = 20;
+constexpr float kRigHeight = 0;
 
 Vec3 restingCameraOffset() {
   const float pitch = kPitch * mathf::Deg2Rad;
