@@ -16,6 +16,9 @@
 #include "scenes/scene_names.h"
 #include "tools/autoplay/autoplay_driver.h"
 
+// The settings file is busy or not a settings file; it was left untouched.
+constexpr int kExitStoreUnavailable = 3;
+
 int main(int argc, char** argv) {
   using namespace pd;
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -47,7 +50,13 @@ int main(int argc, char** argv) {
   engine.random().seed(seed);
   log::info("app", "random seed " + std::to_string(seed));
   std::string storePath = cl.storePath.empty() ? SettingsStore::defaultPath() : cl.storePath;
-  engine.setStore(SettingsStore::openFile(storePath));
+  SettingsStore::Opened opened = SettingsStore::open(storePath);
+  if (!opened.store) {
+    // Busy or not ours: leave the player's file alone rather than play on defaults.
+    log::error("app", opened.problem + " (the file was not changed; --store PATH names another)");
+    return kExitStoreUnavailable;
+  }
+  engine.setStore(std::move(opened.store));
   registerScenes(engine);
 
   MatchReporter reporter(engine, stdout);

@@ -1,77 +1,22 @@
 #include "platform/store/settings_store.h"
 
-#include <sqlite3.h>
-
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "platform/diag/log.h"
+#include "platform/store/settings_db.h"
 
 namespace pd {
-
-struct SettingsStore::Db {
-  sqlite3* db = nullptr;
-  sqlite3_stmt* upsert = nullptr;
-  sqlite3_stmt* remove = nullptr;
-  ~Db() {
-    sqlite3_finalize(upsert);
-    sqlite3_finalize(remove);
-    if (db) sqlite3_close(db);
-  }
-};
 
 namespace {
 
 bool exec(sqlite3* db, const char* sql) {
-  char* err = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-    log::error("store", std::string("sqlite: ") + (err ? err : "?"));
-    sqlite3_free(err);
+  if (int rc = store_db::run(db, sql); rc != SQLITE_OK) {
+    log::error("store", "sqlite: " + store_db::failure(db, rc));
     return false;
   }
-  return true;
-}
-
-// Opens, checks and loads the file; any failure leaves `out` empty.
-bool tryOpen(const std::string& path, std::unique_ptr<SettingsStore::Db>& out,
-             std::map<std::string, SettingsStore::Value>& values) {
-  auto db = std::make_unique<SettingsStore::Db>();
-  if (sqlite3_open_v2(path.c_str(), &db->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-    return false;
-  sqlite3_busy_timeout(db->db, 2000);
-  sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db->db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
-  bool ok = sqlite3_step(check) == SQLITE_ROW &&
-            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-  sqlite3_finalize(check);
-  if (!ok) return false;
-  // WAL with NORMAL sync: a commit is in the log before the call returns, so
-  // killing the process cannot lose it.
-  if (!exec(db->db, "PRAGMA journal_mode=WAL") || !exec(db->db, "PRAGMA synchronous=NORMAL") ||
-      !exec(db->db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, i INTEGER, s TEXT)"))
-    return false;
-  sqlite3_stmt* q = nullptr;
-  if (sqlite3_prepare_v2(db->db, "SELECT key, kind, i, s FROM prefs", -1, &q, nullptr) != SQLITE_OK) return false;
-  int rc;
-  while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
-    const unsigned char* k = sqlite3_column_text(q, 0);
-    if (!k) continue;
-    std::string key(reinterpret_cast<const char*>(k));
-    if (sqlite3_column_int(q, 1) == 0) {
-      values[key] = static_cast<int>(sqlite3_column_int64(q, 2));
-    } else {
-      const unsigned char* s = sqlite3_column_text(q, 3);
-      values[key] = std::string(s ? reinterpret_cast<const char*>(s) : "");
-    }
-  }
-  sqlite3_finalize(q);
-  if (rc != SQLITE_DONE) return false;
-  if (sqlite3_prepare_v2(db->db, "INSERT INTO prefs(key, kind, i, s) VALUES(?1, ?2, ?3, ?4) "
-                                 "ON CONFLICT(key) DO UPDATE SET kind=?2, i=?3, s=?4",
-                         -1, &db->upsert, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db->db, "DELETE FROM prefs WHERE key = ?1", -1, &db->remove, nullptr) != SQLITE_OK)
-    return false;
-  out = std::move(db);
   return true;
 }
 
@@ -92,30 +37,6 @@ std::string SettingsStore::defaultPath() {
   else
     base = fs::temp_directory_path();
   return (base / "partyduel" / "settings.db").string();
-}
-
-std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::unique_ptr<SettingsStore> s(new SettingsStore());
-  s->path_ = path;
-  std::error_code ec;
-  if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path(), ec);
-  if (tryOpen(path, s->db_, s->values_)) return s;
-  s->values_.clear();
-  s->db_.reset();
-  // Keep the damaged file for inspection and start from defaults.
-  std::string aside = path + ".corrupt";
-  for (int n = 1; fs::exists(aside, ec); ++n) aside = path + ".corrupt." + std::to_string(n);
-  fs::rename(path, aside, ec);
-  fs::remove(path + "-wal", ec);
-  fs::remove(path + "-shm", ec);
-  log::error("store", "settings file '" + path + "' is unreadable; moved to '" + aside + "', starting from defaults");
-  if (!tryOpen(path, s->db_, s->values_)) {
-    log::error("store", "cannot create '" + path + "'; settings will not persist this run");
-    s->db_.reset();
-    s->values_.clear();
-  }
-  return s;
 }
 
 int SettingsStore::getInt(const std::string& key, int def) const {
@@ -165,8 +86,8 @@ void SettingsStore::preload(const std::map<std::string, Value>& values) {
   }
 }
 
-void SettingsStore::write(const std::string& key, const Value* v) {
-  if (!db_) return;
+bool SettingsStore::write(const std::string& key, const Value* v) {
+  if (!db_) return true;
   sqlite3_stmt* st = v ? db_->upsert : db_->remove;
   sqlite3_reset(st);
   sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -182,9 +103,63 @@ void SettingsStore::write(const std::string& key, const Value* v) {
       sqlite3_bind_text(st, 4, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
     }
   }
-  if (sqlite3_step(st) != SQLITE_DONE)
-    log::error("store", "write of '" + key + "' failed: " + sqlite3_errmsg(db_->db));
+  const bool ok = sqlite3_step(st) == SQLITE_DONE;
+  if (!ok) log::error("store", "write of '" + key + "' failed: " + sqlite3_errmsg(db_->db));
   sqlite3_reset(st);
+  return ok;
+}
+
+int SettingsStore::addInt(const std::string& key, int delta) { return adjust(key, delta, false).value_or(0); }
+
+bool SettingsStore::spendInt(const std::string& key, int amount) {
+  if (amount < 0) {
+    log::error("store", "refused to spend " + std::to_string(amount) + " from '" + key + "'");
+    return false;
+  }
+  return adjust(key, -static_cast<long long>(amount), true).has_value();
+}
+
+std::optional<int> SettingsStore::adjust(const std::string& key, long long delta, bool refuseShort) {
+  constexpr long long kTop = std::numeric_limits<int>::max();
+  // The value as the file holds it now, read under the write lock; memory
+  // only when there is no file or it cannot be read.
+  const bool locked = db_ && exec(db_->db, "BEGIN IMMEDIATE");
+  std::optional<long long> stored;
+  bool ok = locked;
+  if (locked) {
+    sqlite3_stmt* st = db_->readInt;
+    sqlite3_reset(st);
+    sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW && sqlite3_column_int(st, 0) == 0) stored = sqlite3_column_int64(st, 1);
+    ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
+    sqlite3_reset(st);
+  }
+  if (!ok) {
+    auto it = values_.find(key);
+    if (it != values_.end() && std::holds_alternative<int>(it->second)) stored = std::get<int>(it->second);
+  }
+  auto release = [&] {
+    if (locked && !sqlite3_get_autocommit(db_->db)) exec(db_->db, "ROLLBACK");
+  };
+
+  const long long base = std::clamp(stored.value_or(0), 0LL, kTop);
+  if (stored && *stored != base)
+    log::warning("store", "'" + key + "' held " + std::to_string(*stored) + "; counted as " + std::to_string(base));
+  if (refuseShort && base + delta < 0) {
+    release();
+    if (stored) values_[key] = store_db::toInt(*stored);
+    return std::nullopt;
+  }
+  const Value next = static_cast<int>(std::clamp(base + delta, 0LL, kTop));
+  values_[key] = next;
+  if (ok) ok = write(key, &next) && exec(db_->db, "COMMIT");
+  if (db_ && !ok) {
+    release();
+    log::error("store",
+               "'" + key + "' is " + std::to_string(std::get<int>(next)) + " for this run only: it could not be saved");
+  }
+  return std::get<int>(next);
 }
 
 }  // namespace pd

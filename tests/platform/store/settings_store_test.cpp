@@ -9,29 +9,18 @@
 
 #include "platform/diag/log.h"
 #include "platform/store/settings_store.h"
+#include "tests/support/store_files.h"
 
 using namespace pd;
 namespace fs = std::filesystem;
 
-namespace {
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tpl[] = "/tmp/pd-store-XXXXXX";
-    path = mkdtemp(tpl);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-}  // namespace
+using pd::testing::TempDir;
 
 TEST(SettingsStore, TypedValuesDefaultsAndDeletePersistAcrossReopen) {
   TempDir dir;
   std::string file = (dir.path / "s.db").string();
   {
-    auto s = SettingsStore::openFile(file);
+    auto s = SettingsStore::open(file).store;
     EXPECT_EQ(s->getInt("moneyPR", 5), 5);
     s->setInt("moneyPR", 120);
     s->setString("JoystickLeftRightSC", "False");
@@ -39,7 +28,7 @@ TEST(SettingsStore, TypedValuesDefaultsAndDeletePersistAcrossReopen) {
     s->deleteKey("gone");
     EXPECT_EQ(s->getString("moneyPR", "x"), "x") << "reading the other type gives the default";
   }
-  auto s = SettingsStore::openFile(file);
+  auto s = SettingsStore::open(file).store;
   EXPECT_EQ(s->getInt("moneyPR"), 120);
   EXPECT_EQ(s->getString("JoystickLeftRightSC"), "False");
   EXPECT_FALSE(s->hasKey("gone"));
@@ -55,12 +44,12 @@ TEST(SettingsStore, CorruptFileIsMovedAsideAndPlayStartsFromDefaults) {
     for (int i = 0; i < 4096; ++i) out.put(static_cast<char>(i * 31));
   }
   int errors = log::count(log::Level::Error);
-  auto s = SettingsStore::openFile(file);
+  auto s = SettingsStore::open(file).store;
   EXPECT_GT(log::count(log::Level::Error), errors);
   EXPECT_TRUE(fs::exists(file + ".corrupt"));
   EXPECT_FALSE(s->hasKey("moneyPR"));
   s->setInt("moneyPR", 10);
-  auto again = SettingsStore::openFile(file);
+  auto again = SettingsStore::open(file).store;
   EXPECT_EQ(again->getInt("moneyPR"), 10);
 }
 
@@ -73,7 +62,7 @@ TEST(SettingsStore, NoWriteThatReturnedIsLostWhenTheProcessIsKilled) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     close(fds[0]);
-    auto s = SettingsStore::openFile(file);
+    auto s = SettingsStore::open(file).store;
     for (int i = 0;; ++i) {
       s->setInt("moneyPR", i);
       s->setString("k" + std::to_string(i), "v");
@@ -92,7 +81,7 @@ TEST(SettingsStore, NoWriteThatReturnedIsLostWhenTheProcessIsKilled) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
 
-  auto s = SettingsStore::openFile(file);
+  auto s = SettingsStore::open(file).store;
   EXPECT_GE(s->getInt("moneyPR", -1), last);
   for (int i = 0; i <= last; ++i) ASSERT_TRUE(s->hasKey("k" + std::to_string(i))) << i;
 }
