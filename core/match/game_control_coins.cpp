@@ -38,8 +38,9 @@ void GameControl::MoneyEarn() {
     if (Animator* a = g.getComponent<Animator>()) a->setBool("earnmoney", true);
   });
   invoke("DelayMoneyEarnAni", 0.1f);
-  // Read the wallet now: rewards may have paid into it since the last frame.
-  prefs().setInt("moneyPR", prefs().getInt("moneyPR", 0) + kCoinsPerPay);
+  // One transaction on the stored wallet: rewards paid since the last frame,
+  // and coins a second running copy added, are kept; a full wallet stays full.
+  prefs().addInt("moneyPR", kCoinsPerPay);
 }
 
 void GameControl::DelayMoneyEarnAni() {
