@@ -1,22 +1,26 @@
-#include "tools/autoplay/scripted_player.h"
-
+// The hammer game: steer toward the opponent so the spinning hammer sweeps
+// through them, keep clear of the walls (a head past the "WallOff" line
+// loses the round) and drift a little, as thumbs do.
 #include <cmath>
+#include <random>
 
-#include "core/avatar/apr_controller.h"
 #include "core/avatar/player_settings.h"
-#include "platform/input/joystick.h"
+#include "platform/core/transform.h"
+#include "tools/autoplay/plan.h"
 
 namespace pd {
 
-ScriptedPlayer::ScriptedPlayer(uint64_t seed, ScriptedPlayerStyle style)
-    : style_(style), rng_(static_cast<uint32_t>(seed)) {}
+namespace {
 
-Joystick* ScriptedPlayer::stickOf(PlayerSettings* p) {
-  APRController* body = p ? p->aprController.get() : nullptr;
-  return body ? body->joystick.get() : nullptr;
-}
+struct HammerStyle {
+  float edgeX = 5.5f, edgeZ = 3.0f;  // beyond these the player turns back to the middle
+  float wobble = 0.35f;              // random sway of the thumb, 0..1
+  float retargetSeconds = 0.4f;      // how often the sway changes
+  float backOff = 1.6f;              // closer than this it steps away again
+};
 
-Vec2 ScriptedPlayer::steer(const Vec3& self, const Vec3& target, const ScriptedPlayerStyle& style, const Vec2& sway) {
+// The stick direction to push now (x right, y forward).
+Vec2 steer(const Vec3& self, const Vec3& target, const HammerStyle& style, const Vec2& sway) {
   Vec2 aim(target.x - self.x, target.z - self.z);
   float len = std::sqrt(aim.x * aim.x + aim.y * aim.y);
   aim = len > 1e-4f ? aim / len : Vec2(0, 0);
@@ -31,25 +35,33 @@ Vec2 ScriptedPlayer::steer(const Vec3& self, const Vec3& target, const ScriptedP
   return m > 1e-4f ? d / m : Vec2(0, 0);
 }
 
-void ScriptedPlayer::drive(PlayerSettings* self, PlayerSettings* opponent, float dt) {
-  Joystick* stick = stickOf(self);
-  if (!stick) return;
-  if (!self->rootTransform || !opponent || !opponent->rootTransform) {
-    stick->setAxes(0, 0);
-    return;
-  }
-  untilRetarget_ -= dt;
-  if (untilRetarget_ <= 0) {
-    std::uniform_real_distribution<float> u(-style_.wobble, style_.wobble);
-    sway_ = Vec2(u(rng_), u(rng_));
-    untilRetarget_ = style_.retargetSeconds;
-  }
-  Vec2 d = steer(self->rootTransform->position(), opponent->rootTransform->position(), style_, sway_);
-  stick->setAxes(d.x, d.y);
-}
+class HammerPlan final : public Plan {
+ public:
+  explicit HammerPlan(uint64_t seed) : rng_(static_cast<uint32_t>(seed)) {}
 
-void ScriptedPlayer::release(PlayerSettings* self) {
-  if (Joystick* stick = stickOf(self)) stick->setAxes(0, 0);
-}
+  void play(PlanFrame& f) override {
+    if (!f.self || !f.self->rootTransform || !f.opponent || !f.opponent->rootTransform) {
+      f.controls.stick(Vec2(0, 0));
+      return;
+    }
+    untilRetarget_ -= f.dt;
+    if (untilRetarget_ <= 0) {
+      std::uniform_real_distribution<float> u(-style_.wobble, style_.wobble);
+      sway_ = Vec2(u(rng_), u(rng_));
+      untilRetarget_ = style_.retargetSeconds;
+    }
+    f.controls.stick(steer(f.self->rootTransform->position(), f.opponent->rootTransform->position(), style_, sway_));
+  }
+
+ private:
+  HammerStyle style_;
+  std::mt19937 rng_;
+  Vec2 sway_{0, 0};
+  float untilRetarget_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Plan> makeHammerPlan(const PlanSetup& setup) { return std::make_unique<HammerPlan>(setup.seed); }
 
 }  // namespace pd
