@@ -75,3 +75,21 @@ TEST(HammerMatch, TwoPlayersEndInTheEndRoomAndBothSidesArePaid) {
   EXPECT_EQ(m.roundsP2, m.finalP2);
   EXPECT_EQ(m.money, 10 * (m.roundsP1 + m.roundsP2) + 10 * coinsTaken);
 }
+
+// Both sides run the same plan with their own random streams, so over many
+// seeds neither may win nearly every match (a field or rig that hands one
+// side the first strike does exactly that).
+TEST(HammerMatch, TwoPlayersOnOnePlanWinAboutEqually) {
+  log::setPrintLevel(log::Level::Warning);
+  int wins[2] = {0, 0};
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    MatchPlay p;
+    p.againstComputer = false;
+    p.seed = seed;
+    MatchLog m = pd::testing::playMatches(p);
+    ASSERT_EQ(m.winners.size(), 1u) << "seed " << seed;
+    ++wins[m.winners[0] - 1];
+  }
+  EXPECT_LE(wins[0], 15) << wins[0] << " to " << wins[1];
+  EXPECT_LE(wins[1], 15) << wins[0] << " to " << wins[1];
+}
