@@ -4,7 +4,33 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/datetime.h"
+#include "platform/input/key_code.h"
+#include "platform/store/settings_store.h"
+
 namespace pd {
+
+// --set KEY=VALUE: written to the store before the first scene.
+struct StoreSetting {
+  std::string key;
+  SettingsStore::Value value;  // an integer when VALUE reads as one
+  bool operator==(const StoreSetting&) const = default;
+};
+
+// --press PATH@T: a click on the UI object at PATH, T real seconds in.
+struct ScriptedPress {
+  std::string path;  // object names from a top object down, "/" between
+  float at = 0;
+  bool operator==(const ScriptedPress&) const = default;
+};
+
+// --key NAME@T[:D]: the key held from T for D real seconds.
+struct ScriptedKey {
+  KeyCode key = KeyCode::None;
+  float at = 0;
+  std::optional<float> hold;  // one frame when absent
+  bool operator==(const ScriptedKey&) const = default;
+};
 
 struct CommandLine {
   bool headless = false;
@@ -17,11 +43,19 @@ struct CommandLine {
   std::optional<int> game;          // game number to play
   bool againstComputer = true;      // --mode bot (default) or two
   std::optional<int> matches;       // matches to play before stopping
+  // What a person would have done: settings, presses and keys.
+  std::vector<StoreSetting> settings;
+  std::vector<ScriptedPress> presses;
+  std::vector<ScriptedKey> keys;
+  // The device as the game finds it.
+  std::optional<std::string> deviceLanguage;
+  std::optional<DateTime> clock;
   bool help = false;
-  std::string error;                // set when the arguments could not be read
+  std::string error;                // set when the arguments could not be read: one line
 };
 
-CommandLine parseCommandLine(const std::vector<std::string>& args);
+// `sceneNames` are the scenes --scene may name.
+CommandLine parseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& sceneNames);
 const char* usageText();
 
 }  // namespace pd

@@ -1,7 +1,8 @@
 #pragma once
 // Watches a headless run and prints one JSON object per line: scene loads,
-// rounds, coins, match ends and a closing summary. It reads only the settings
-// store and the scene manager, so it needs no hooks in the game code.
+// rounds, coins, match ends, store writes, missed presses and a closing
+// summary. It reads only the settings store and the scene manager, so it
+// needs no hooks in the game code.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -13,6 +14,13 @@ class Engine;
 class MatchReporter {
  public:
   MatchReporter(Engine& engine, std::FILE* out);
+  ~MatchReporter();
+  MatchReporter(const MatchReporter&) = delete;
+  MatchReporter& operator=(const MatchReporter&) = delete;
+  // From now on every store write prints a "store" event.
+  void watchStore();
+  // A scripted press that found nothing to click.
+  void pressMissed(const std::string& path);
   // Call once after every frame.
   void afterFrame();
   void summary();
@@ -30,5 +38,7 @@ class MatchReporter {
 };
 
 long peakRssKb();
+// `s` as a JSON string, quotes included.
+std::string jsonString(const std::string& s);
 
 }  // namespace pd

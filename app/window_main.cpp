@@ -4,9 +4,10 @@
 
 namespace pd {
 
-int playInWindow(Engine& engine, MatchReporter& reporter, WindowOptions options, std::optional<float> seconds) {
+int playInWindow(Engine& engine, MatchReporter& reporter, WindowOptions options, std::optional<float> seconds,
+                 const std::function<void()>& afterFrame) {
   options.seconds = seconds.value_or(-1);
-  int rc = runWindowed(engine, options, [&] { reporter.afterFrame(); });
+  int rc = runWindowed(engine, options, afterFrame);
   if (rc != kWindowUnavailable) reporter.summary();
   return rc;
 }

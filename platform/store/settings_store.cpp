@@ -73,6 +73,8 @@ void SettingsStore::deleteKey(const std::string& key) {
 }
 
 void SettingsStore::deleteAll() {
+  if (observer_)
+    for (const auto& [key, value] : values_) observer_(key, nullptr);
   values_.clear();
   if (db_) exec(db_->db, "DELETE FROM prefs");
 }
@@ -87,6 +89,7 @@ void SettingsStore::preload(const std::map<std::string, Value>& values) {
 }
 
 bool SettingsStore::write(const std::string& key, const Value* v) {
+  if (observer_) observer_(key, v);
   if (!db_) return true;
   sqlite3_stmt* st = v ? db_->upsert : db_->remove;
   sqlite3_reset(st);

@@ -3,6 +3,7 @@
 // Reads come from memory; every write is committed to SQLite before it
 // returns, so a killed process never loses a write that returned.
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,6 +65,13 @@ class SettingsStore {
   std::map<std::string, Value> dump() const { return values_; }
   void preload(const std::map<std::string, Value>& values);
   const std::string& path() const { return path_; }
+
+  // Told of every change as it is made: the key and its new value, null
+  // when the key was removed. One observer; an empty function removes it.
+  // It must not write to the store itself.
+  using WriteObserver = std::function<void(const std::string& key, const Value* value)>;
+  void setWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
+
   struct Db;  // defined with the SQLite code
 
  private:
@@ -73,6 +81,7 @@ class SettingsStore {
   std::map<std::string, Value> values_;
   std::unique_ptr<Db> db_;
   std::string path_;
+  WriteObserver observer_;
 };
 
 }  // namespace pd

@@ -1,6 +1,7 @@
 #pragma once
 // SDL key symbols to the engine's key codes and back. Symbols follow the
-// keyboard layout, as the game's key names do.
+// keyboard layout, as the game's key names do (platform/input/key_names.h:
+// every key code has a name there and a symbol here).
 #include "platform/input/key_code.h"
 
 namespace pd::window {

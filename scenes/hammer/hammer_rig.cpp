@@ -103,8 +103,14 @@ CollisionControl* buildHammer(Engine& e, PlayerSettings& avatar, const HammerSou
   GameObject* hammer = e.createObject("Hammer", &root->transform());
   // At chest height of the other avatar, clear of the own arms.
   hammer->transform().setLocalPosition(Vec3(0, 0.25f, 0));
-  GameObject* main = hammerArm(e, hammer->transform(), "Hammer1", 1, side, sounds);
-  GameObject* second = hammerArm(e, hammer->transform(), "Hammer2", -1, side, sounds);
+  // The two sides are mirror images: each hammer starts pointing at the
+  // middle of the field and side 2 spins the other way. Built alike, both
+  // heads would point +x and turn together, so side 1's would always sweep
+  // the gap between the avatars half a turn before side 2's.
+  const float out = side == 2 ? -1.0f : 1.0f;
+  body->targetAngulatVelocity *= out;
+  GameObject* main = hammerArm(e, hammer->transform(), "Hammer1", out, side, sounds);
+  GameObject* second = hammerArm(e, hammer->transform(), "Hammer2", -out, side, sounds);
   second->transform().setLocalScale(Vec3(kParkedScale));
   addClips(*hammer->addComponent<Animation>());
 
@@ -117,7 +123,7 @@ CollisionControl* buildHammer(Engine& e, PlayerSettings& avatar, const HammerSou
   glow->setActive(false);
   rules->inBonusPart = glow;
   GameObject* gun = e.createObject("hammerGun", &main->transform());
-  gun->transform().setLocalPosition(Vec3(kHeadReach, 0.3f, 0));
+  gun->transform().setLocalPosition(Vec3(out * kHeadReach, 0.3f, 0));
   gun->setActive(false);
   rules->hammerGun = gun;
   GameObject* muzzle = e.createObject("bulletPos", &gun->transform());

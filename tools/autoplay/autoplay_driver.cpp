@@ -7,7 +7,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/events.h"
-#include "scenes/scene_names.h"
+#include "tools/autoplay/game_facts.h"
 
 namespace pd {
 
@@ -16,10 +16,23 @@ namespace {
 constexpr float kEndRoomPause = 1.5f;
 }  // namespace
 
-AutoplayDriver::AutoplayDriver(Engine& engine, AutoplayOptions options)
-    : engine_(engine), options_(options), player1_(options.seed * 2 + 1), player2_(options.seed * 2 + 2) {}
+std::optional<MatchOnScreen> readMatch(Engine& engine) {
+  GameControl* gc = engine.findObjectOfType<GameControl>();
+  if (!gc) return std::nullopt;
+  MatchOnScreen m;
+  m.party = gc;
+  m.game = gc->whatGame;
+  m.onePlayer = gc->inBot;
+  m.endRoom = gc->EndRoom && gc->EndRoom->activeInHierarchy();
+  m.decided = gc->inDead;
+  m.live = !m.endRoom && gc->isStarted && !gc->inDead && !gc->isPaused;
+  m.sides = {gc->playerSettings1.get(), gc->inBot ? gc->botPlayerSettings.get() : gc->playerSettings2.get()};
+  return m;
+}
 
-const char* AutoplayDriver::sceneFor(int game) { return game >= 12 ? scene_names::Game2 : scene_names::Game; }
+AutoplayDriver::AutoplayDriver(Engine& engine, AutoplayOptions options)
+    : engine_(engine), options_(options), sides_{Side{PersonControls(engine, 1), nullptr},
+                                                 Side{PersonControls(engine, 2), nullptr}} {}
 
 bool AutoplayDriver::begin() {
   SettingsStore& s = engine_.store();
@@ -29,8 +42,9 @@ bool AutoplayDriver::begin() {
   s.setInt("p1Rounds", 0);
   s.setInt("p2Rounds", 0);
   s.setInt("whatPlay", 0);
-  if (!engine_.scenes().loadScene(sceneFor(options_.game))) {
-    log::error("autoplay", "no party scene for game " + std::to_string(options_.game));
+  startsMatches_ = true;
+  if (!engine_.scenes().loadImmediately(sceneFor(options_.game))) {
+    log::error("autoplay", "no scene for game " + std::to_string(options_.game));
     return false;
   }
   return true;
@@ -38,36 +52,50 @@ bool AutoplayDriver::begin() {
 
 bool AutoplayDriver::finished(int matchesEnded) const {
   if (!done(matchesEnded)) return false;
-  GameControl* gc = engine_.findObjectOfType<GameControl>();
-  return gc && gc->EndRoom && gc->EndRoom->activeInHierarchy() && !gc->inDead;
+  std::optional<MatchOnScreen> m = readMatch(engine_);
+  return m && m->endRoom && !m->decided;
+}
+
+void AutoplayDriver::choosePlans(int game, bool onePlayer) {
+  if (game == plannedGame_ && onePlayer == plannedOnePlayer_) return;
+  plannedGame_ = game;
+  plannedOnePlayer_ = onePlayer;
+  for (int side = 1; side <= 2; ++side) {
+    Side& s = sides_[side - 1];
+    s.controls.releaseAll();
+    // Against the computer, side 2 is the game's own opponent.
+    const bool human = side == 1 || !onePlayer;
+    s.plan = human ? makePlan({game, side, onePlayer, options_.seed * 2 + static_cast<uint64_t>(side)}) : nullptr;
+  }
+  if (!sides_[0].plan && saidIdle_.insert(game).second)
+    log::warning("autoplay", "game " + std::to_string(game) + " has no scripted plan yet; its sides stand idle");
+}
+
+void AutoplayDriver::play(const MatchOnScreen& m, float dt) {
+  for (int i = 0; i < 2; ++i) {
+    Side& s = sides_[i];
+    if (!s.plan) continue;
+    PlanFrame f{engine_, m.party, m.sides[i], m.sides[1 - i], s.controls, dt};
+    if (m.live)
+      s.plan->play(f);
+    else
+      s.plan->idle(f);
+  }
 }
 
 void AutoplayDriver::afterFrame(int matchesEnded) {
-  GameControl* gc = engine_.findObjectOfType<GameControl>();
-  if (!gc) return;
+  std::optional<MatchOnScreen> m = readMatch(engine_);
+  if (!m) return;
+  choosePlans(m->game, m->onePlayer);
   const float dt = engine_.time().unscaledDeltaTime;
-  const bool inEndRoom = gc->EndRoom && gc->EndRoom->activeInHierarchy();
-  if (!inEndRoom) {
+  play(*m, dt);
+  if (!m->endRoom) {
     endRoomSeconds_ = 0;
-    play(*gc, dt);
     return;
   }
-  player1_.release(gc->playerSettings1.get());
-  if (done(matchesEnded) || gc->inDead) return;
+  if (!startsMatches_ || done(matchesEnded) || m->decided || !m->party) return;
   endRoomSeconds_ += dt;
-  if (endRoomSeconds_ >= kEndRoomPause && pressRematch(*gc)) endRoomSeconds_ = -1e9f;
-}
-
-void AutoplayDriver::play(GameControl& gc, float dt) {
-  PlayerSettings* p1 = gc.playerSettings1.get();
-  PlayerSettings* side2 = gc.inBot ? gc.botPlayerSettings.get() : gc.playerSettings2.get();
-  if (!gc.isStarted || gc.inDead) {
-    player1_.release(p1);
-    if (!gc.inBot) player2_.release(side2);
-    return;
-  }
-  player1_.drive(p1, side2, dt);
-  if (!gc.inBot) player2_.drive(side2, p1, dt);
+  if (endRoomSeconds_ >= kEndRoomPause && pressRematch(*m->party)) endRoomSeconds_ = -1e9f;
 }
 
 bool AutoplayDriver::pressRematch(GameControl& gc) {

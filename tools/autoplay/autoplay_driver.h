@@ -1,18 +1,45 @@
 #pragma once
-// Runs party matches without a person: writes the menu's choices, loads the
-// party scene of the game, drives each human side with a scripted player and
-// asks for a rematch in the end room until enough matches have ended.
+// Plays party matches without a person: each human side is played by the
+// scripted plan of the game on screen (plans/), through that side's
+// on-screen controls only.
+//
+// Two ways in: begin() starts a match as the menu would (writes the menu's
+// choices, loads the game's scene) and the driver then asks for a rematch in
+// the end room until enough matches have ended. Without begin() the driver
+// attaches: it plays whatever match the scenes reach (a menu launch, a
+// rematch, the game select) and presses nothing outside play.
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
 
-#include "tools/autoplay/scripted_player.h"
+#include "tools/autoplay/person_controls.h"
+#include "tools/autoplay/plan.h"
 
 namespace pd {
 
 class Engine;
 class GameControl;
+class PlayerSettings;
+
+// What the driver reads of the match on screen. The party scenes' match
+// controller answers it today; another kind of match (boxing) adds its own
+// reading to readMatch.
+struct MatchOnScreen {
+  GameControl* party = nullptr;  // the party scenes' match controller
+  int game = 1;
+  bool onePlayer = true;
+  bool live = false;     // a round is in play: started, not decided, not paused
+  bool decided = false;  // the round (or match) is decided and playing out
+  bool endRoom = false;
+  std::array<PlayerSettings*, 2> sides{};  // side 1's and side 2's avatars, when there are
+};
+// Nothing when no match is on screen (the start scene, the menu).
+std::optional<MatchOnScreen> readMatch(Engine& engine);
 
 struct AutoplayOptions {
-  int game = 1;
+  int game = 1;                 // the match begin() starts
   bool againstComputer = true;  // --mode bot; false: two players
   int matches = 1;
   uint64_t seed = 1;
@@ -21,7 +48,7 @@ struct AutoplayOptions {
 class AutoplayDriver {
  public:
   AutoplayDriver(Engine& engine, AutoplayOptions options);
-  // Writes the menu's keys and asks for the party scene of the game.
+  // Writes the menu's keys and asks for the scene of the game.
   bool begin();
   // After every frame; `matchesEnded` as counted by the caller.
   void afterFrame(int matchesEnded);
@@ -30,15 +57,21 @@ class AutoplayDriver {
   bool finished(int matchesEnded) const;
   int rematches() const { return rematches_; }
 
-  // "2_GameScene" or "2_GameScene-2" for a game number.
-  static const char* sceneFor(int game);
-
  private:
-  void play(GameControl& gc, float dt);
+  struct Side {
+    PersonControls controls;
+    std::unique_ptr<Plan> plan;
+  };
+  void choosePlans(int game, bool onePlayer);
+  void play(const MatchOnScreen& m, float dt);
   bool pressRematch(GameControl& gc);
   Engine& engine_;
   AutoplayOptions options_;
-  ScriptedPlayer player1_, player2_;
+  bool startsMatches_ = false;  // begin() was called: it also asks for the rematches
+  std::array<Side, 2> sides_;
+  int plannedGame_ = 0;
+  bool plannedOnePlayer_ = false;
+  std::set<int> saidIdle_;
   float endRoomSeconds_ = 0;
   int rematches_ = 0;
 };

@@ -5,82 +5,47 @@
 #include <map>
 
 #include "core/hammer/bonus_control.h"
-#include "core/match/game_control.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/store/settings_store.h"
-#include "platform/test/headless_runner.h"
-#include "scenes/register_scenes.h"
-#include "tools/autoplay/autoplay_driver.h"
+#include "tests/support/match_play.h"
 
 using namespace pd;
+using pd::testing::MatchLog;
+using pd::testing::MatchPlay;
 
 namespace {
 
-struct MatchLog {
-  int roundsP1 = 0, roundsP2 = 0;  // won over all matches
-  int matchesEnded = 0;
-  int coinsTaken = 0;
-  int freshStarts = 0;  // loads that began a match at 0-0 after an end room
-  bool settledInEndRoom = false;
-  int money = 0;            // the wallet at the end
-  int finalP1 = 0, finalP2 = 0;
-};
+// Counts the coin pickups taken: a coin disappears only when taken, or with
+// its scene.
+struct CoinCounter {
+  int taken = 0;
+  std::map<uint64_t, std::pair<Ref<bonusControl>, int>> live;  // coin -> load it belongs to
 
-// Plays until `matches` have ended and the last end room has settled.
-MatchLog play(bool againstComputer, int matches, uint64_t seed) {
-  HeadlessRunner runner;
-  Engine& e = runner.engine();
-  e.random().seed(seed);
-  registerScenes(e);
-  AutoplayOptions options;
-  options.againstComputer = againstComputer;
-  options.matches = matches;
-  options.seed = seed;
-  AutoplayDriver driver(e, options);
-  MatchLog log;
-  if (!driver.begin()) return log;
-  SettingsStore& store = e.store();
-  int p1 = 0, p2 = 0;
-  bool afterEnd = false;
-  std::map<uint64_t, std::pair<Ref<bonusControl>, int>> coins;  // live coin -> load it belongs to
-  for (int frame = 0; frame < 60 * 60 * 4 * matches; ++frame) {
-    runner.frames(1);
-    int a = store.getInt("p1Rounds"), b = store.getInt("p2Rounds");
-    log.roundsP1 += a > p1;
-    log.roundsP2 += b > p2;
-    if ((a > p1 && a == 3) || (b > p2 && b == 3)) {
-      ++log.matchesEnded;
-      afterEnd = true;
-    }
-    if (afterEnd && a == 0 && b == 0) {
-      ++log.freshStarts;
-      afterEnd = false;
-    }
-    p1 = a;
-    p2 = b;
-    // A coin pickup disappears only when taken, or with its scene.
+  void operator()(Engine& e) {
     const int load = e.scenes().loadCount();
-    for (auto it = coins.begin(); it != coins.end();) {
+    for (auto it = live.begin(); it != live.end();) {
       if (!it->second.first) {
-        log.coinsTaken += it->second.second == load;
-        it = coins.erase(it);
+        taken += it->second.second == load;
+        it = live.erase(it);
       } else {
         ++it;
       }
     }
     for (bonusControl* c : e.findObjectsOfType<bonusControl>())
-      if (c->coin) coins.try_emplace(c->instanceId(), Ref<bonusControl>(c), load);
-    driver.afterFrame(log.matchesEnded);
-    if (driver.finished(log.matchesEnded)) {
-      log.settledInEndRoom = true;
-      break;
-    }
+      if (c->coin) live.try_emplace(c->instanceId(), Ref<bonusControl>(c), load);
   }
-  log.money = store.getInt("moneyPR");
-  log.finalP1 = store.getInt("p1Rounds");
-  log.finalP2 = store.getInt("p2Rounds");
+};
+
+MatchLog play(bool againstComputer, int matches, uint64_t seed, int& coinsTaken) {
+  auto coins = std::make_shared<CoinCounter>();
+  MatchPlay p;
+  p.againstComputer = againstComputer;
+  p.matches = matches;
+  p.seed = seed;
+  p.eachFrame = [coins](Engine& e) { (*coins)(e); };
+  MatchLog log = pd::testing::playMatches(p);
+  coinsTaken = coins->taken;
   return log;
 }
 
@@ -88,23 +53,43 @@ MatchLog play(bool againstComputer, int matches, uint64_t seed) {
 
 TEST(HammerMatch, AgainstTheComputerMatchesEndInTheEndRoomAndPayOnlyThePersonsRounds) {
   log::setPrintLevel(log::Level::Warning);
-  MatchLog m = play(/*againstComputer=*/true, 2, 11);
+  int coinsTaken = 0;
+  MatchLog m = play(/*againstComputer=*/true, 2, 11, coinsTaken);
   ASSERT_TRUE(m.settledInEndRoom) << m.matchesEnded << " ended, " << m.freshStarts << " fresh, rounds " << m.roundsP1
                                   << "-" << m.roundsP2 << " now " << m.finalP1 << "-" << m.finalP2;
   EXPECT_EQ(m.matchesEnded, 2);
   EXPECT_EQ(m.freshStarts, 1) << "the rematch starts the second match at 0-0";
   EXPECT_TRUE((m.finalP1 == 3) != (m.finalP2 == 3)) << m.finalP1 << "-" << m.finalP2;
   // 10 per round player 1 won, nothing for the computer's, 10 per coin.
-  EXPECT_EQ(m.money, 10 * m.roundsP1 + 10 * m.coinsTaken);
+  EXPECT_EQ(m.money, 10 * m.roundsP1 + 10 * coinsTaken);
 }
 
 TEST(HammerMatch, TwoPlayersEndInTheEndRoomAndBothSidesArePaid) {
   log::setPrintLevel(log::Level::Warning);
-  MatchLog m = play(/*againstComputer=*/false, 1, 5);
+  int coinsTaken = 0;
+  MatchLog m = play(/*againstComputer=*/false, 1, 5, coinsTaken);
   ASSERT_TRUE(m.settledInEndRoom);
   EXPECT_EQ(m.matchesEnded, 1);
   EXPECT_TRUE((m.finalP1 == 3) != (m.finalP2 == 3)) << m.finalP1 << "-" << m.finalP2;
   EXPECT_EQ(m.roundsP1, m.finalP1);
   EXPECT_EQ(m.roundsP2, m.finalP2);
-  EXPECT_EQ(m.money, 10 * (m.roundsP1 + m.roundsP2) + 10 * m.coinsTaken);
+  EXPECT_EQ(m.money, 10 * (m.roundsP1 + m.roundsP2) + 10 * coinsTaken);
+}
+
+// Both sides run the same plan with their own random streams, so over many
+// seeds neither may win nearly every match (a field or rig that hands one
+// side the first strike does exactly that).
+TEST(HammerMatch, TwoPlayersOnOnePlanWinAboutEqually) {
+  log::setPrintLevel(log::Level::Warning);
+  int wins[2] = {0, 0};
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    MatchPlay p;
+    p.againstComputer = false;
+    p.seed = seed;
+    MatchLog m = pd::testing::playMatches(p);
+    ASSERT_EQ(m.winners.size(), 1u) << "seed " << seed;
+    ++wins[m.winners[0] - 1];
+  }
+  EXPECT_LE(wins[0], 15) << wins[0] << " to " << wins[1];
+  EXPECT_LE(wins[1], 15) << wins[0] << " to " << wins[1];
 }

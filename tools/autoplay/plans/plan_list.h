@@ -1,0 +1,4 @@
+// Every game with a scripted plan, one line each: PD_PLAN(game number,
+// factory). The factory is defined in the plan's own file in this folder.
+// No include guard: plan_registry.cpp reads this list twice.
+PD_PLAN(1, makeHammerPlan)
