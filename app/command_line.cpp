@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/match/game_table.h"
+
 namespace pd {
 
 namespace {
@@ -22,6 +24,19 @@ bool parseNumber(const std::string& s, T& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
   }
+}
+// What --game may start: any game of a party scene (the ones not built yet
+// run with stand-ins), and any other game once it is built.
+bool startable(const GameRow& row) { return playsInPartyScene(row) || row.exists; }
+
+std::string startableList() {
+  std::string out;
+  for (const GameRow& row : gameTable()) {
+    if (!startable(row)) continue;
+    if (!out.empty()) out += ", ";
+    out += std::to_string(number(row.id)) + " " + row.name;
+  }
+  return out;
 }
 }  // namespace
 
@@ -63,8 +78,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--game") {
       int n = 0;
       if (auto* v = need(i, a)) {
-        if (!parseNumber(*v, n) || n < 1 || n > 15 || n == 11 || n == 9)
-          cl.error = "--game takes a party game number (1-8, 10, 12-15), not '" + *v + "'";
+        const GameRow* row = parseNumber(*v, n) ? findGame(n) : nullptr;
+        if (!row || !startable(*row))
+          cl.error = "--game takes the number of a game (" + startableList() + "), not '" + *v + "'";
         else
           cl.game = n;
       }

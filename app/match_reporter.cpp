@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include "core/keys/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
@@ -17,9 +18,9 @@ long peakRssKb() {
 MatchReporter::MatchReporter(Engine& engine, std::FILE* out)
     : engine_(engine), out_(out), wallStart_(std::chrono::steady_clock::now()) {
   SettingsStore& s = engine_.store();
-  p1_ = s.getInt("p1Rounds");
-  p2_ = s.getInt("p2Rounds");
-  money_ = s.getInt("moneyPR");
+  p1_ = s.getInt(keys::p1Rounds);
+  p2_ = s.getInt(keys::p2Rounds);
+  money_ = s.getInt(keys::moneyPR);
   engine_.scenes().onLoaded = [this](const SceneInfo& info) {
     ++sceneLoads_;
     emit("{\"event\":\"scene_load\",\"scene\":\"" + info.name + "\"}");
@@ -34,7 +35,7 @@ void MatchReporter::emit(const std::string& json) {
 
 void MatchReporter::afterFrame() {
   SettingsStore& s = engine_.store();
-  int p1 = s.getInt("p1Rounds"), p2 = s.getInt("p2Rounds"), money = s.getInt("moneyPR");
+  int p1 = s.getInt(keys::p1Rounds), p2 = s.getInt(keys::p2Rounds), money = s.getInt(keys::moneyPR);
   // A new match clears both counters; only a rise is a round.
   if (p1 > p1_ || p2 > p2_) {
     int winner = p1 > p1_ ? 1 : 2;

@@ -3,6 +3,7 @@
 // settled end room.
 #include <benchmark/benchmark.h>
 
+#include "core/keys/store_keys.h"
 #include "platform/diag/log.h"
 #include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
@@ -29,7 +30,7 @@ void BM_HammerMatchGameSecondsPerWallSecond(benchmark::State& state) {
     int ended = 0;
     for (int frame = 0; frame < 60 * 600; ++frame) {
       runner.frames(1);
-      ended = e.store().getInt("p1Rounds") == 3 || e.store().getInt("p2Rounds") == 3;
+      ended = e.store().getInt(keys::p1Rounds) == 3 || e.store().getInt(keys::p2Rounds) == 3;
       driver.afterFrame(ended);
       if (driver.finished(ended)) break;
     }

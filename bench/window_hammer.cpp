@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/keys/store_keys.h"
 #include "platform/diag/log.h"
 #include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
@@ -50,7 +51,7 @@ void BM_HammerMatchWindowFrame(benchmark::State& state) {
     w.pumpEvents();
     w.frame(kFrame);
     w.present();
-    ended = e.store().getInt("p1Rounds") == 3 || e.store().getInt("p2Rounds") == 3;
+    ended = e.store().getInt(keys::p1Rounds) == 3 || e.store().getInt(keys::p2Rounds) == 3;
     driver.afterFrame(ended);
   };
   for (int i = 0; i < kWarmUpFrames; ++i) frame();

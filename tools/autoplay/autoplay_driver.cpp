@@ -1,7 +1,9 @@
 #include "tools/autoplay/autoplay_driver.h"
 
 #include "core/avatar/player_settings.h"
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
+#include "core/match/game_table.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
 #include "platform/scene/scene_manager.h"
@@ -19,16 +21,19 @@ constexpr float kEndRoomPause = 1.5f;
 AutoplayDriver::AutoplayDriver(Engine& engine, AutoplayOptions options)
     : engine_(engine), options_(options), player1_(options.seed * 2 + 1), player2_(options.seed * 2 + 2) {}
 
-const char* AutoplayDriver::sceneFor(int game) { return game >= 12 ? scene_names::Game2 : scene_names::Game; }
+const char* AutoplayDriver::sceneFor(int game) {
+  const GameRow* row = findGame(game);
+  return row ? row->scene : scene_names::Game;
+}
 
 bool AutoplayDriver::begin() {
   SettingsStore& s = engine_.store();
   // As the menu does before a match.
-  s.setInt("whatGame", options_.game);
-  s.setInt("inBot", options_.againstComputer ? 1 : 0);
-  s.setInt("p1Rounds", 0);
-  s.setInt("p2Rounds", 0);
-  s.setInt("whatPlay", 0);
+  s.setInt(keys::whatGame, options_.game);
+  s.setInt(keys::inBot, options_.againstComputer ? 1 : 0);
+  s.setInt(keys::p1Rounds, 0);
+  s.setInt(keys::p2Rounds, 0);
+  s.setInt(keys::whatPlay, 0);
   if (!engine_.scenes().loadScene(sceneFor(options_.game))) {
     log::error("autoplay", "no party scene for game " + std::to_string(options_.game));
     return false;

@@ -30,7 +30,7 @@ class AutoplayDriver {
   bool finished(int matchesEnded) const;
   int rematches() const { return rematches_; }
 
-  // "2_GameScene" or "2_GameScene-2" for a game number.
+  // The scene the game table names for a game number.
   static const char* sceneFor(int game);
 
  private:

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/hammer/bonus_control.h"
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
@@ -47,7 +48,7 @@ MatchLog play(bool againstComputer, int matches, uint64_t seed) {
   std::map<uint64_t, std::pair<Ref<bonusControl>, int>> coins;  // live coin -> load it belongs to
   for (int frame = 0; frame < 60 * 60 * 4 * matches; ++frame) {
     runner.frames(1);
-    int a = store.getInt("p1Rounds"), b = store.getInt("p2Rounds");
+    int a = store.getInt(keys::p1Rounds), b = store.getInt(keys::p2Rounds);
     log.roundsP1 += a > p1;
     log.roundsP2 += b > p2;
     if ((a > p1 && a == 3) || (b > p2 && b == 3)) {
@@ -78,9 +79,9 @@ MatchLog play(bool againstComputer, int matches, uint64_t seed) {
       break;
     }
   }
-  log.money = store.getInt("moneyPR");
-  log.finalP1 = store.getInt("p1Rounds");
-  log.finalP2 = store.getInt("p2Rounds");
+  log.money = store.getInt(keys::moneyPR);
+  log.finalP1 = store.getInt(keys::p1Rounds);
+  log.finalP2 = store.getInt(keys::p2Rounds);
   return log;
 }
 

@@ -1,0 +1,39 @@
+#include "minigames_first/shooter/shooter_match.h"
+
+#include "core/avatar/player_settings.h"
+#include "core/camera/camera_follow.h"
+#include "core/match/game_control.h"
+#include "minigames_first/shooter/shooter_bot_controller.h"
+
+namespace pd {
+
+void ShooterMatch::setUp(GameControl& gc, bool onePlayer) {
+  gc.show(PD_FIELD(gc, shooterGame), true);
+  gc.inShooter = true;
+  gc.useTriplet(gc.playerSettingsShooter1, gc.playerSettingsShooter2, gc.playerSettingsShooterBot);
+  gc.noBarLayout();
+  gc.useGameCamera();
+  gc.with(PD_FIELD(gc, camControl), [](cameraFollow& c) { c.inShooter = true; });
+  gc.turnLabels();
+  if (onePlayer) gc.with(PD_FIELD(gc, playerSettings1), [](PlayerSettings& p) { p.otherPlayer = p.otherBot.get(); });
+}
+
+void ShooterMatch::setUpTutorial(GameControl& gc, bool onePlayer) {
+  gc.ownTutorialPair(PD_FIELD(gc, tutorShooterPanel1), PD_FIELD(gc, tutorShooterPanel2));
+  if (!onePlayer) return;
+  gc.show(PD_FIELD(gc, tutorPanelForShooter1p), true);
+  gc.show(PD_FIELD(gc, tutorShooterPanel2), false);
+}
+
+// The computer's controller starts before its avatar.
+void ShooterMatch::start(GameControl& gc, bool onePlayer) {
+  gc.with(PD_FIELD(gc, playerSettings1), [](PlayerSettings& p) { p.startShooter(); });
+  if (onePlayer) {
+    gc.with(PD_FIELD(gc, shooterBotController), [](ShooterBotController& b) { b.startBot(); });
+    gc.with(PD_FIELD(gc, botPlayerSettings), [](PlayerSettings& p) { p.startShooter(); });
+  } else {
+    gc.with(PD_FIELD(gc, playerSettings2), [](PlayerSettings& p) { p.startShooter(); });
+  }
+}
+
+}  // namespace pd
