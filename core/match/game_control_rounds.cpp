@@ -1,6 +1,7 @@
 // A decided round: the report, the voices, the count, the banner and coins,
 // then either the next round (a reload) or the end room once a side has won
-// the game's rounds to win.
+// the game's rounds to win. Each count and each won match is announced on the
+// engine's MatchEvents.
 // The round-end routines wait in real time so slow motion does not stretch
 // them.
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/endroom/end_room_control.h"
 #include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
+#include "core/match/match_events.h"
 #include "core/match/match_game.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/legacy_animation.h"
@@ -126,6 +128,9 @@ void GameControl::countRound(int side) {
   });
   prefs().setInt(keys::roundsOf(side), rounds);
   checkRounds();
+  MatchEvents& events = engine().module<MatchEvents>();
+  events.announce(RoundCounted{playing_, side, playerRounds1, playerRounds2});
+  if (matchWon) events.announce(MatchEnded{playing_, side, playerRounds1, playerRounds2});
   if (!matchWon)
     waitNext = startRoutine(waitNextCor());
   else if (side == 1)

@@ -7,6 +7,7 @@
 #include "core/hammer/bonus_control.h"
 #include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
+#include "core/match/match_events.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
 #include "platform/scene/scene_manager.h"
@@ -23,7 +24,7 @@ struct MatchLog {
   int roundsP1 = 0, roundsP2 = 0;  // won over all matches
   int matchesEnded = 0;
   int coinsTaken = 0;
-  int freshStarts = 0;  // loads that began a match at 0-0 after an end room
+  int freshStarts = 0;  // matches begun at 0-0 after an end room
   bool settledInEndRoom = false;
   int money = 0;            // the wallet at the end
   int finalP1 = 0, finalP2 = 0;
@@ -43,24 +44,24 @@ MatchLog play(bool againstComputer, int matches, uint64_t seed) {
   MatchLog log;
   if (!driver.begin()) return log;
   SettingsStore& store = e.store();
-  int p1 = 0, p2 = 0;
   bool afterEnd = false;
+  // The match announces its rounds; the first one after an end room that
+  // counts 1 in all began at 0-0.
+  MatchEvents::Subscription listening = e.module<MatchEvents>().subscribe({
+      [&](const RoundCounted& r) {
+        log.roundsP1 += r.winner == 1;
+        log.roundsP2 += r.winner == 2;
+        if (afterEnd && r.p1Rounds + r.p2Rounds == 1) ++log.freshStarts;
+        afterEnd = false;
+      },
+      [&](const MatchEnded&) {
+        ++log.matchesEnded;
+        afterEnd = true;
+      },
+  });
   std::map<uint64_t, std::pair<Ref<bonusControl>, int>> coins;  // live coin -> load it belongs to
   for (int frame = 0; frame < 60 * 60 * 4 * matches; ++frame) {
     runner.frames(1);
-    int a = store.getInt(keys::p1Rounds), b = store.getInt(keys::p2Rounds);
-    log.roundsP1 += a > p1;
-    log.roundsP2 += b > p2;
-    if ((a > p1 && a == 3) || (b > p2 && b == 3)) {
-      ++log.matchesEnded;
-      afterEnd = true;
-    }
-    if (afterEnd && a == 0 && b == 0) {
-      ++log.freshStarts;
-      afterEnd = false;
-    }
-    p1 = a;
-    p2 = b;
     // A coin pickup disappears only when taken, or with its scene.
     const int load = e.scenes().loadCount();
     for (auto it = coins.begin(); it != coins.end();) {
