@@ -362,14 +362,23 @@ class GameControl : public ComponentOf<GameControl> {
   void useGameCamera();
   // The four name labels turned to face a side view.
   void turnLabels();
-  // Player 1 starts with `start`, then the computer (with `startBot`) in
-  // one-player mode or player 2.
-  void startAvatars(void (PlayerSettings::*start)(), const std::function<void()>& startBot);
+  // Player 1 starts with `start`, then in one-player mode the computer's
+  // avatar and its controller (`startBot`, after the avatar or before it, as
+  // the game needs), otherwise player 2.
+  enum class BotStart { AfterItsAvatar, BeforeItsAvatar };
+  void startAvatars(void (PlayerSettings::*start)(), const std::function<void()>& startBot,
+                    BotStart order = BotStart::AfterItsAvatar);
   // The tutorial of the joystick games: with one player the one-player panel
   // replaces player 2's.
   void joystickTutorial(bool onePlayer);
-  // A game's own pair of tutorial panels in place of the joystick games' pair.
-  void ownTutorialPair(const Ref<GameObject>& p1, const char* p1Name, const Ref<GameObject>& p2, const char* p2Name);
+  // A game's own pair of tutorial panels in place of the joystick games'
+  // pair; with one player `onePlayerPanel` shows in place of player 2's.
+  void ownTutorialPair(const Ref<GameObject>& p1, const char* p1Name, const Ref<GameObject>& p2, const char* p2Name,
+                       const Ref<GameObject>& onePlayerPanel, const char* onePlayerName, bool onePlayer);
+  // The same for the second scene's button games: with one player the
+  // joystick games' one-player panel shows, and `extra` beside player 1's.
+  void ownTutorialWithExtra(const Ref<GameObject>& p1, const char* p1Name, const Ref<GameObject>& p2,
+                            const char* p2Name, const Ref<GameObject>& extra, const char* extraName, bool onePlayer);
 
  private:
   static int storedRounds(const char* key);
@@ -378,6 +387,7 @@ class GameControl : public ComponentOf<GameControl> {
   void setUpMode();
   void setUpTutorial();
   void switchCamera(const Ref<cameraFollow>& to, const char* name);
+  void ownTutorialPair(const Ref<GameObject>& p1, const char* p1Name, const Ref<GameObject>& p2, const char* p2Name);
   void showStars();
   // Tells the active game's plug-in that a decider has decided the round.
   void decided(int winner);

@@ -53,11 +53,13 @@ void GameControl::startFight() {
   startRoutine(WaitTutorDelay());
 }
 
-void GameControl::startAvatars(void (PlayerSettings::*start)(), const std::function<void()>& startBot) {
+void GameControl::startAvatars(void (PlayerSettings::*start)(), const std::function<void()>& startBot,
+                               BotStart order) {
   with(PD_REF(playerSettings1), [start](PlayerSettings& p) { (p.*start)(); });
   if (inBot) {
+    if (order == BotStart::BeforeItsAvatar) startBot();
     with(PD_REF(botPlayerSettings), [start](PlayerSettings& p) { (p.*start)(); });
-    startBot();
+    if (order == BotStart::AfterItsAvatar) startBot();
   } else {
     with(PD_REF(playerSettings2), [start](PlayerSettings& p) { (p.*start)(); });
   }

@@ -185,6 +185,26 @@ void GameControl::ownTutorialPair(const Ref<GameObject>& p1, const char* p1Name,
   show(p2, p2Name, true);
 }
 
+void GameControl::ownTutorialPair(const Ref<GameObject>& p1, const char* p1Name, const Ref<GameObject>& p2,
+                                  const char* p2Name, const Ref<GameObject>& onePlayerPanel,
+                                  const char* onePlayerName, bool onePlayer) {
+  ownTutorialPair(p1, p1Name, p2, p2Name);
+  if (!onePlayer) return;
+  show(onePlayerPanel, onePlayerName, true);
+  show(p2, p2Name, false);
+}
+
+void GameControl::ownTutorialWithExtra(const Ref<GameObject>& p1, const char* p1Name, const Ref<GameObject>& p2,
+                                       const char* p2Name, const Ref<GameObject>& extra, const char* extraName,
+                                       bool onePlayer) {
+  ownTutorialPair(p1, p1Name, p2, p2Name);
+  if (!onePlayer) return;
+  joystickTutorial(true);
+  show(p1, p1Name, true);
+  show(extra, extraName, true);
+  show(p2, p2Name, false);
+}
+
 void GameControl::startCheckRounds() {
   playerRounds1 = storedRounds(keys::p1Rounds);
   playerRounds2 = storedRounds(keys::p2Rounds);

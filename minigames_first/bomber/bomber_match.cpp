@@ -20,10 +20,8 @@ void BomberMatch::setUp(GameControl& gc, bool onePlayer) {
 }
 
 void BomberMatch::setUpTutorial(GameControl& gc, bool onePlayer) {
-  gc.ownTutorialPair(PD_FIELD(gc, tutorBombPanel1), PD_FIELD(gc, tutorBombPanel2));
-  if (!onePlayer) return;
-  gc.show(PD_FIELD(gc, tutorPanelForBomber1p), true);
-  gc.show(PD_FIELD(gc, tutorBombPanel2), false);
+  gc.ownTutorialPair(PD_FIELD(gc, tutorBombPanel1), PD_FIELD(gc, tutorBombPanel2), PD_FIELD(gc, tutorPanelForBomber1p),
+                     onePlayer);
 }
 
 // Side 2's tank is the computer's in one-player mode and player 2's

@@ -19,15 +19,11 @@ void FinderMatch::setUp(GameControl& gc, bool onePlayer) {
   for (auto& shape : gc.bombShapes) gc.with(shape, "bombShapes[]", [](bombShapeControl& b) { b.inBot = true; });
 }
 
-// The computer's controller starts before its avatar.
-void FinderMatch::start(GameControl& gc, bool onePlayer) {
-  gc.with(PD_FIELD(gc, playerSettings1), [](PlayerSettings& p) { p.startFinder(); });
-  if (onePlayer) {
-    gc.with(PD_FIELD(gc, finderBotController), [](pd::finderBotController& b) { b.startBot(); });
-    gc.with(PD_FIELD(gc, botPlayerSettings), [](PlayerSettings& p) { p.startFinder(); });
-  } else {
-    gc.with(PD_FIELD(gc, playerSettings2), [](PlayerSettings& p) { p.startFinder(); });
-  }
+void FinderMatch::start(GameControl& gc, bool /*onePlayer*/) {
+  gc.startAvatars(
+      &PlayerSettings::startFinder,
+      [&gc] { gc.with(PD_FIELD(gc, finderBotController), [](pd::finderBotController& b) { b.startBot(); }); },
+      GameControl::BotStart::BeforeItsAvatar);
 }
 
 }  // namespace pd

@@ -19,21 +19,15 @@ void ShooterMatch::setUp(GameControl& gc, bool onePlayer) {
 }
 
 void ShooterMatch::setUpTutorial(GameControl& gc, bool onePlayer) {
-  gc.ownTutorialPair(PD_FIELD(gc, tutorShooterPanel1), PD_FIELD(gc, tutorShooterPanel2));
-  if (!onePlayer) return;
-  gc.show(PD_FIELD(gc, tutorPanelForShooter1p), true);
-  gc.show(PD_FIELD(gc, tutorShooterPanel2), false);
+  gc.ownTutorialPair(PD_FIELD(gc, tutorShooterPanel1), PD_FIELD(gc, tutorShooterPanel2),
+                     PD_FIELD(gc, tutorPanelForShooter1p), onePlayer);
 }
 
-// The computer's controller starts before its avatar.
-void ShooterMatch::start(GameControl& gc, bool onePlayer) {
-  gc.with(PD_FIELD(gc, playerSettings1), [](PlayerSettings& p) { p.startShooter(); });
-  if (onePlayer) {
-    gc.with(PD_FIELD(gc, shooterBotController), [](ShooterBotController& b) { b.startBot(); });
-    gc.with(PD_FIELD(gc, botPlayerSettings), [](PlayerSettings& p) { p.startShooter(); });
-  } else {
-    gc.with(PD_FIELD(gc, playerSettings2), [](PlayerSettings& p) { p.startShooter(); });
-  }
+void ShooterMatch::start(GameControl& gc, bool /*onePlayer*/) {
+  gc.startAvatars(
+      &PlayerSettings::startShooter,
+      [&gc] { gc.with(PD_FIELD(gc, shooterBotController), [](ShooterBotController& b) { b.startBot(); }); },
+      GameControl::BotStart::BeforeItsAvatar);
 }
 
 }  // namespace pd

@@ -23,12 +23,8 @@ void FighterMatch::setUp(GameControl& gc, bool onePlayer) {
 }
 
 void FighterMatch::setUpTutorial(GameControl& gc, bool onePlayer) {
-  gc.ownTutorialPair(PD_FIELD(gc, tutorFighterPanel1), PD_FIELD(gc, tutorFighterPanel2));
-  if (!onePlayer) return;
-  gc.joystickTutorial(true);
-  gc.show(PD_FIELD(gc, tutorFighterPanel1), true);
-  gc.show(PD_FIELD(gc, tutorFighterPanel1Ekstra), true);
-  gc.show(PD_FIELD(gc, tutorFighterPanel2), false);
+  gc.ownTutorialWithExtra(PD_FIELD(gc, tutorFighterPanel1), PD_FIELD(gc, tutorFighterPanel2),
+                          PD_FIELD(gc, tutorFighterPanel1Ekstra), onePlayer);
 }
 
 void FighterMatch::start(GameControl& gc, bool onePlayer) {

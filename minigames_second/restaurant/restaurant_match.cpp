@@ -23,16 +23,12 @@ void RestaurantMatch::setUp(GameControl& gc, bool onePlayer) {
   gc.show(PD_FIELD(gc, fighterPowerPanel), false);
 }
 
-// The computer's controller starts before its avatar.
-void RestaurantMatch::start(GameControl& gc, bool onePlayer) {
+void RestaurantMatch::start(GameControl& gc, bool /*onePlayer*/) {
   gc.with(PD_FIELD(gc, burgerControl), [](pd::burgerControl& b) { b.startGame(); });
-  gc.with(PD_FIELD(gc, playerSettings1), [](PlayerSettings& p) { p.startBurger(); });
-  if (onePlayer) {
-    gc.with(PD_FIELD(gc, burgerBotController), [](BurgerBotController& b) { b.startBot(); });
-    gc.with(PD_FIELD(gc, botPlayerSettings), [](PlayerSettings& p) { p.startBurger(); });
-  } else {
-    gc.with(PD_FIELD(gc, playerSettings2), [](PlayerSettings& p) { p.startBurger(); });
-  }
+  gc.startAvatars(
+      &PlayerSettings::startBurger,
+      [&gc] { gc.with(PD_FIELD(gc, burgerBotController), [](BurgerBotController& b) { b.startBot(); }); },
+      GameControl::BotStart::BeforeItsAvatar);
 }
 
 }  // namespace pd

@@ -24,24 +24,16 @@ void RunnerMatch::setUp(GameControl& gc, bool onePlayer) {
 }
 
 void RunnerMatch::setUpTutorial(GameControl& gc, bool onePlayer) {
-  gc.ownTutorialPair(PD_FIELD(gc, tutorRunnerPanel1), PD_FIELD(gc, tutorRunnerPanel2));
-  if (!onePlayer) return;
-  gc.joystickTutorial(true);
-  gc.show(PD_FIELD(gc, tutorRunnerPanel1), true);
-  gc.show(PD_FIELD(gc, tutorRunnerPanel1Ekstra), true);
-  gc.show(PD_FIELD(gc, tutorRunnerPanel2), false);
+  gc.ownTutorialWithExtra(PD_FIELD(gc, tutorRunnerPanel1), PD_FIELD(gc, tutorRunnerPanel2),
+                          PD_FIELD(gc, tutorRunnerPanel1Ekstra), onePlayer);
 }
 
-// The computer's controller starts before its avatar.
-void RunnerMatch::start(GameControl& gc, bool onePlayer) {
+void RunnerMatch::start(GameControl& gc, bool /*onePlayer*/) {
   gc.with(PD_FIELD(gc, runnerControl), [](pd::runnerControl& r) { r.startGame(); });
-  gc.with(PD_FIELD(gc, playerSettings1), [](PlayerSettings& p) { p.startRunner(); });
-  if (onePlayer) {
-    gc.with(PD_FIELD(gc, runnerBotController), [](RunnerBotController& b) { b.startBot(); });
-    gc.with(PD_FIELD(gc, botPlayerSettings), [](PlayerSettings& p) { p.startRunner(); });
-  } else {
-    gc.with(PD_FIELD(gc, playerSettings2), [](PlayerSettings& p) { p.startRunner(); });
-  }
+  gc.startAvatars(
+      &PlayerSettings::startRunner,
+      [&gc] { gc.with(PD_FIELD(gc, runnerBotController), [](RunnerBotController& b) { b.startBot(); }); },
+      GameControl::BotStart::BeforeItsAvatar);
 }
 
 // A runner fell in the water: the floor ends the race for the other side.

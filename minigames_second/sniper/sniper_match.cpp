@@ -25,12 +25,8 @@ void SniperMatch::setUp(GameControl& gc, bool onePlayer) {
 }
 
 void SniperMatch::setUpTutorial(GameControl& gc, bool onePlayer) {
-  gc.ownTutorialPair(PD_FIELD(gc, tutorSniperPanel1), PD_FIELD(gc, tutorSniperPanel2));
-  if (!onePlayer) return;
-  gc.joystickTutorial(true);
-  gc.show(PD_FIELD(gc, tutorSniperPanel1), true);
-  gc.show(PD_FIELD(gc, tutorSniperPanel1Ekstra), true);
-  gc.show(PD_FIELD(gc, tutorSniperPanel2), false);
+  gc.ownTutorialWithExtra(PD_FIELD(gc, tutorSniperPanel1), PD_FIELD(gc, tutorSniperPanel2),
+                          PD_FIELD(gc, tutorSniperPanel1Ekstra), onePlayer);
 }
 
 void SniperMatch::start(GameControl& gc, bool onePlayer) {
