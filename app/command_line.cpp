@@ -5,6 +5,7 @@
 #include <cmath>
 #include <variant>
 
+#include "core/match/game_table.h"
 #include "platform/input/key_names.h"
 
 namespace pd {
@@ -128,6 +129,20 @@ std::string sceneList(const std::vector<std::string>& names) {
   for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
   return out;
 }
+
+// What --game may start: any game of a party scene (the ones not built yet
+// run with stand-ins), and any other game once it is built.
+bool startable(const GameRow& row) { return playsInPartyScene(row) || row.exists; }
+
+std::string startableList() {
+  std::string out;
+  for (const GameRow& row : gameTable()) {
+    if (!startable(row)) continue;
+    if (!out.empty()) out += ", ";
+    out += std::to_string(number(row.id)) + " " + row.name;
+  }
+  return out;
+}
 }  // namespace
 
 const char* usageText() {
@@ -175,8 +190,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const std::ve
     } else if (a == "--game") {
       int n = 0;
       if (auto* v = need(i, a)) {
-        if (!parseNumber(*v, n) || n < 1 || n > 15 || n == 11 || n == 9)
-          cl.error = "--game takes a party game number (1-8, 10, 12-15), not " + shown(*v);
+        const GameRow* row = parseNumber(*v, n) ? findGame(n) : nullptr;
+        if (!row || !startable(*row))
+          cl.error = "--game takes the number of a game (" + startableList() + "), not " + shown(*v);
         else
           cl.game = n;
       }

@@ -2,10 +2,10 @@
 
 #include <sys/resource.h>
 
+#include "core/keys/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
-#include "tools/autoplay/game_facts.h"
 
 namespace pd {
 
@@ -39,14 +39,23 @@ std::string jsonString(const std::string& s) {
 
 MatchReporter::MatchReporter(Engine& engine, std::FILE* out)
     : engine_(engine), out_(out), wallStart_(std::chrono::steady_clock::now()) {
-  SettingsStore& s = engine_.store();
-  p1_ = s.getInt("p1Rounds");
-  p2_ = s.getInt("p2Rounds");
-  money_ = s.getInt("moneyPR");
+  money_ = engine_.store().getInt(keys::moneyPR);
   engine_.scenes().onLoaded = [this](const SceneInfo& info) {
     ++sceneLoads_;
     emit("{\"event\":\"scene_load\",\"scene\":\"" + info.name + "\"}");
   };
+  announcements_ = engine_.module<MatchEvents>().subscribe(
+      {[this](const RoundCounted& r) { roundCounted(r); }, [this](const MatchEnded& m) { matchEnded(m); }});
+}
+
+void MatchReporter::roundCounted(const RoundCounted& r) {
+  emit("{\"event\":\"round\",\"winner\":" + std::to_string(r.winner) + ",\"p1Rounds\":" +
+       std::to_string(r.p1Rounds) + ",\"p2Rounds\":" + std::to_string(r.p2Rounds) + "}");
+}
+
+void MatchReporter::matchEnded(const MatchEnded& m) {
+  ++matchesEnded_;
+  emit("{\"event\":\"match_end\",\"winner\":" + std::to_string(m.winner) + "}");
 }
 
 MatchReporter::~MatchReporter() {
@@ -76,25 +85,8 @@ void MatchReporter::emit(const std::string& json) {
 }
 
 void MatchReporter::afterFrame() {
-  SettingsStore& s = engine_.store();
-  int p1 = s.getInt("p1Rounds"), p2 = s.getInt("p2Rounds"), money = s.getInt("moneyPR");
-  // A new match clears both counters; only a rise is a round.
-  if (p1 > p1_ || p2 > p2_) {
-    int winner = p1 > p1_ ? 1 : 2;
-    emit("{\"event\":\"round\",\"winner\":" + std::to_string(winner) + ",\"p1Rounds\":" + std::to_string(p1) +
-         ",\"p2Rounds\":" + std::to_string(p2) + "}");
-    const int toWin = roundsToWin(gameInScene(engine_.scenes().activeScene().name, s.getInt("whatGame", 1)));
-    if ((p1 >= toWin || p2 >= toWin) && !matchDecided_) {
-      matchDecided_ = true;
-      ++matchesEnded_;
-      emit("{\"event\":\"match_end\",\"winner\":" + std::to_string(winner) + "}");
-    }
-  }
-  const int toWin = roundsToWin(gameInScene(engine_.scenes().activeScene().name, s.getInt("whatGame", 1)));
-  if (p1 < toWin && p2 < toWin) matchDecided_ = false;
+  const int money = engine_.store().getInt(keys::moneyPR);
   if (money != money_) emit("{\"event\":\"coins\",\"moneyPR\":" + std::to_string(money) + "}");
-  p1_ = p1;
-  p2_ = p2;
   money_ = money;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // Watches a headless run and prints one JSON object per line: scene loads,
 // rounds, coins, match ends, store writes, missed presses and a closing
-// summary. It reads only the settings store and the scene manager, so it
-// needs no hooks in the game code.
+// summary. Rounds and match ends are the match controller's announcements;
+// scene loads come from the scene manager, coins and store writes from the
+// settings store.
 #include <chrono>
 #include <cstdio>
 #include <string>
+
+#include "core/match/match_events.h"
 
 namespace pd {
 
@@ -30,10 +33,12 @@ class MatchReporter {
   void emit(const std::string& json);
   Engine& engine_;
   std::FILE* out_;
-  int p1_ = 0, p2_ = 0, money_ = 0;
+  void roundCounted(const RoundCounted& r);
+  void matchEnded(const MatchEnded& m);
+  int money_ = 0;
   int matchesEnded_ = 0;
   int sceneLoads_ = 0;
-  bool matchDecided_ = false;
+  MatchEvents::Subscription announcements_;
   std::chrono::steady_clock::time_point wallStart_;
 };
 

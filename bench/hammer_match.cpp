@@ -3,8 +3,8 @@
 // settled end room.
 #include <benchmark/benchmark.h>
 
+#include "core/match/match_events.h"
 #include "platform/diag/log.h"
-#include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
 #include "scenes/register_scenes.h"
 #include "tools/autoplay/autoplay_driver.h"
@@ -27,9 +27,9 @@ void BM_HammerMatchGameSecondsPerWallSecond(benchmark::State& state) {
     AutoplayDriver driver(e, o);
     driver.begin();
     int ended = 0;
+    MatchEvents::Subscription endings = e.module<MatchEvents>().subscribe({{}, [&](const MatchEnded&) { ++ended; }});
     for (int frame = 0; frame < 60 * 600; ++frame) {
       runner.frames(1);
-      ended = e.store().getInt("p1Rounds") == 3 || e.store().getInt("p2Rounds") == 3;
       driver.afterFrame(ended);
       if (driver.finished(ended)) break;
     }

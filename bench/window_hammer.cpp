@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/match/match_events.h"
 #include "platform/diag/log.h"
-#include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
 #include "platform/window/game_window.h"
 #include "scenes/register_scenes.h"
@@ -46,11 +46,11 @@ void BM_HammerMatchWindowFrame(benchmark::State& state) {
     return;
   }
   int ended = 0;
+  MatchEvents::Subscription endings = e.module<MatchEvents>().subscribe({{}, [&](const MatchEnded&) { ++ended; }});
   auto frame = [&] {
     w.pumpEvents();
     w.frame(kFrame);
     w.present();
-    ended = e.store().getInt("p1Rounds") == 3 || e.store().getInt("p2Rounds") == 3;
     driver.afterFrame(ended);
   };
   for (int i = 0; i < kWarmUpFrames; ++i) frame();

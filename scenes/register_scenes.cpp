@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "scenes/party/party_games.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_names.h"
 
@@ -17,6 +18,7 @@ void registerScenes(Engine& engine) {
   s.add(Game2, Game2Index, buildGameScene2);
   s.add(Consent, ConsentIndex, buildConsentScene);
   s.add(BoxingMenu, BoxingMenuIndex, buildBoxingMenuScene);
+  registerPartyGames(engine);
 }
 
 }  // namespace pd

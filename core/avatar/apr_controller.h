@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/avatar/body_parts.h"
+#include "core/links/link_ref.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/input/key_code.h"
@@ -20,6 +21,7 @@ class Joystick;
 class ParticleSystem;
 class AudioSource;
 class arbaletControl;
+class CrossbowLink;
 struct AudioClip;
 
 class APRController : public ComponentOf<APRController> {
@@ -107,7 +109,7 @@ class APRController : public ComponentOf<APRController> {
   // Hammer spin.
   Vec3 targetAngulatVelocity{0};
   // Hunter.
-  Ref<pd::arbaletControl> arbaletControl;
+  LinkRef<pd::arbaletControl, CrossbowLink> arbaletControl;
   Ref<GameObject> player, playerbot;
   bool isClosePinata = false;
   Ref<GameObject> closestPinata;

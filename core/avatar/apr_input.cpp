@@ -3,8 +3,8 @@
 // slicer dash.
 #include "core/avatar/apr_controller.h"
 #include "core/avatar/flat.h"
-#include "core/avatar/minigame_hooks.h"
-#include "minigames_first/hunter/arbalet_control.h"
+#include "core/links/crossbow_link.h"
+#include "core/match/game_table.h"
 #include "platform/core/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/input/joystick.h"
@@ -21,10 +21,7 @@ bool held(KeyCode a, KeyCode b) { return Input::getKey(a) || Input::getKey(b); }
 
 // The hunter's crossbow belongs to the hunter games only, not to the
 // restaurant, runner, fighter or sniper scenes that reuse hunter bodies.
-bool crossbowGame() {
-  int game = prefs().getInt("whatGame");
-  return game < 12 || game > 15;
-}
+bool crossbowGame() { return !playsInSecondPartyScene(storedGame(prefs())); }
 
 }  // namespace
 
@@ -88,7 +85,7 @@ void APRController::inputStep() {
       isKeyDown = true;
     }
     if (isHunter && !isRagdolled && crossbowGame()) {
-      PD_HOOK_CALL(arbaletControl, startArbalet);
+      if (CrossbowLink* bow = arbaletControl.link()) bow->startArbalet();
       aimHunter();
       if (!hunterAiming_) {
         hunterAiming_ = true;
@@ -104,7 +101,8 @@ void APRController::inputStep() {
     moveRoot(Vec3(0));
     if (walker && !inXAxis && !inZAxis && workDash) isDash = true;
   }
-  if (!inXAxis && !inZAxis && isHunter && !isRagdolled) PD_HOOK_CALL(arbaletControl, stopArbalet);
+  if (!inXAxis && !inZAxis && isHunter && !isRagdolled)
+    if (CrossbowLink* bow = arbaletControl.link()) bow->stopArbalet();
 }
 
 void APRController::aimHunter() {

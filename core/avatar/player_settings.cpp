@@ -2,10 +2,9 @@
 
 #include "core/avatar/apr_controller.h"
 #include "core/avatar/body_parts.h"
-#include "core/avatar/minigame_hooks.h"
+#include "core/links/car_link.h"
+#include "core/links/tank_link.h"
 #include "core/match/game_control.h"
-#include "minigames_first/bomber/tank_control.h"
-#include "minigames_first/cars/car_controller.h"
 #include "platform/diag/log.h"
 #include "platform/physics/configurable_joint.h"
 #include "platform/physics/rigidbody.h"
@@ -98,16 +97,16 @@ void PlayerSettings::waitBotControl() {
   GameControl* gc = gameControl.get();
   if (!gc || !gc->inBot || whatPlayer != 1) return;
   if (isSoccer) {
-    if (pd::carController* car = carController.get()) {
+    if (CarLink* car = carController.link()) {
       car->inBot = true;
-      hooks::setCarPlayer(*car, 1);
+      car->whatPlayer = 1;
     }
   } else if (APRController* body = aprController.get()) {
     body->inBot = true;
     body->whatPlayer = 1;
   }
   if (isBomber)
-    if (pd::tankControl* tank = tankControl.get()) tank->inBot = true;
+    if (TankLink* tank = tankControl.link()) tank->inBot = true;
 }
 
 void PlayerSettings::update() {
@@ -155,14 +154,16 @@ void PlayerSettings::startBurger() {
 void PlayerSettings::startRunner() { startBurger(); }
 
 void PlayerSettings::startSoccer() {
-  if (pd::carController* car = carController.get()) {
-    hooks::setCarControls(*car, true);
-    hooks::setCarStarted(*car, true);
+  if (CarLink* car = carController.link()) {
+    car->useControls = true;
+    car->isStarted = true;
   }
 }
 void PlayerSettings::startDrop() { startSoccer(); }
 
-void PlayerSettings::startBomber() { PD_HOOK_CALL(tankControl, startTank); }
+void PlayerSettings::startBomber() {
+  if (TankLink* tank = tankControl.link()) tank->startTank();
+}
 
 void PlayerSettings::stopHammerForButton() {
   APRController* body = aprController.get();

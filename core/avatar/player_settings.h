@@ -11,6 +11,7 @@
 // (player_settings_carry.cpp) and pickups (player_settings_pickups.cpp).
 #include <vector>
 
+#include "core/links/link_ref.h"
 #include "platform/audio/clip.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -25,10 +26,29 @@ namespace pd {
 
 class GameControl;
 class APRController;
+// The mini-games' components, reached through their links (core/links/).
 class carController;
 class tankControl;
 class arbaletControl;
 class finderBotController;
+class CarLink;
+class TankLink;
+class CrossbowLink;
+class FinderBotLink;
+class ShapeMoverLink;
+class ShapeSlotLink;
+class ChickenBotLink;
+class ChickenMoverLink;
+class GroundSensorLink;
+class ShotLink;
+class ShooterBotLink;
+class AutomatLink;
+class BurgerBotLink;
+class BurgerFloorLink;
+class ThrownOrderLink;
+class CustomerLink;
+class ConveyorLink;
+class HeadStickLink;
 class cameraFollow;
 class Animation;
 class Rigidbody;
@@ -42,7 +62,6 @@ class Animator;
 class ParticleRepo;
 class torqController;
 class groundCheck;
-class RocketControl;
 class ShooterBotController;
 class automatControl;
 class BurgerBotController;
@@ -52,9 +71,6 @@ class customerControl;
 class bantControl;
 class headStickControl;
 class chickenBotController;
-class chickenMove;
-class shapeMove;
-class shapeDetect;
 
 class PlayerSettings : public ComponentOf<PlayerSettings> {
  public:
@@ -63,8 +79,8 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   bool isBot = false;
   Ref<GameControl> gameControl;
   Ref<APRController> aprController;
-  Ref<pd::carController> carController;
-  Ref<pd::tankControl> tankControl;
+  LinkRef<pd::carController, CarLink> carController;
+  LinkRef<pd::tankControl, TankLink> tankControl;
   Ref<Transform> rootTransform;
   Ref<Rigidbody> rootRigid;
   Ref<Animation> winnerAnim;
@@ -76,7 +92,7 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   Ref<PlayerSettings> otherPlayer;
   Ref<PlayerSettings> otherBot;
   // The finder's computer controller, told about knock-downs; may be empty.
-  Ref<pd::finderBotController> finderBotController;
+  LinkRef<pd::finderBotController, FinderBotLink> finderBotController;
 
   // Mode flags.
   bool isHammer = false, isSlicer = false, isHunter = false, isSoccer = false, isChatcher = false,
@@ -116,7 +132,7 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   int clipInts = 0;
   int maxArrow = 3;
   int arrowCount = 0;
-  Ref<pd::arbaletControl> arbaletControl;
+  LinkRef<pd::arbaletControl, CrossbowLink> arbaletControl;
   Ref<SkinnedMeshRenderer> baseMesh;
   // Car driver's upright drives.
   Ref<ConfigurableJoint> rootJoint, headJoint;
@@ -126,7 +142,7 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   // ---- Shooter ----
   bool shootStarted = false;
   Ref<pd::torqController> torqController;
-  Ref<pd::groundCheck> groundCheck;
+  LinkRef<pd::groundCheck, GroundSensorLink> groundCheck;
   Ref<Rigidbody> capsuleRigid;
   float jumpForce = 8;
   KeyCode jumpKey = KeyCode::None, gunKey = KeyCode::None, jumpKeyFor1p = KeyCode::None,
@@ -142,7 +158,7 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   Ref<AudioSource> gun0Sound, gunSound, rocketSound;
   Ref<ParticleSystem> muzzleGunPart0, muzzleGunPart, muzzleRocketPart;
   Ref<ParticleRepo> partRepos;
-  Ref<RocketControl> whatRocket;
+  Ref<ShotLink> whatRocket;  // the shot just fired
   Ref<Rigidbody> bulletRb;
   float bulletForce = 20;
   float hitRocketForce = 6;
@@ -153,7 +169,7 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   Ref<LineRenderer> laserLine, laserLineWhite;
   Ref<GameObject> isinPartical, isin;
   bool gunDown = false;
-  Ref<ShooterBotController> shooterBot;
+  LinkRef<ShooterBotController, ShooterBotLink> shooterBot;
   bool teksefer = false, teksefer2 = false;
   Vec3 laserDirect{0};
   RaycastHit hit;
@@ -169,9 +185,9 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
       burgerQuatLeft2{1, 0, 0, 0};  // on the burger stick
 
   // ---- Restaurant ----
-  Ref<pd::automatControl> automatControl;
-  Ref<BurgerBotController> burgerBotController;
-  Ref<pd::burgerControl> burgerControl;
+  LinkRef<pd::automatControl, AutomatLink> automatControl;
+  LinkRef<BurgerBotController, BurgerBotLink> burgerBotController;
+  LinkRef<pd::burgerControl, BurgerFloorLink> burgerControl;
   Ref<GameObject> fantaGame, cokeGame, burgerGame;
   Ref<Transform> burgerParent, rootParent;
   bool burgerSticked = false, stickControlled = false;
@@ -180,16 +196,16 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   KeyCode forwardFor1p = KeyCode::None, backwardFor1p = KeyCode::None, leftFor1p = KeyCode::None,
           rightFor1p = KeyCode::None;
   float orderForce = 12;
-  Ref<pd::stickControl> stickControl;
+  LinkRef<pd::stickControl, ThrownOrderLink> stickControl;
   Ref<Rigidbody> orderRb;
   Ref<Transform> targetCustomerPos;
   Ref<Rigidbody> whatHeadRb;
   Vec3 burgerVector{0}, orderVector{0};
   Ref<AudioSource> trashSound;
   // A customer's own links.
-  Ref<pd::customerControl> customerControl;
-  Ref<pd::bantControl> bantControl;
-  Ref<headStickControl> customerHeadStickControl;
+  LinkRef<pd::customerControl, CustomerLink> customerControl;
+  LinkRef<pd::bantControl, ConveyorLink> bantControl;
+  LinkRef<headStickControl, HeadStickLink> customerHeadStickControl;
   Ref<AudioSource> collisionSound;
   std::vector<AudioClipPtr> collisionClips;
   int collisionClipCounts = 0;
@@ -198,10 +214,10 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   Ref<GameObject> shadowCube;
 
   // ---- Catcher ----
-  Ref<pd::chickenBotController> chickenBotController;  // may be empty
+  LinkRef<pd::chickenBotController, ChickenBotLink> chickenBotController;  // may be empty
   Ref<Transform> chickenHoldPos, chickenHoldPosReverse, chickenMainParent, baseCage;
   Ref<Transform> chickenHand;
-  Ref<pd::chickenMove> chickenMove;
+  Ref<ChickenMoverLink> chickenMove;
   Vec3 forceDirect{0};
   Ref<GameObject> door;
   bool DoorActive = false, DoorActive2 = false;
@@ -210,8 +226,8 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   int currentShape = 0;  // kind of the carried shape, 1 to 4
   Ref<Transform> shapeHoldPos, shapeMainParent, centerPos;
   Ref<Transform> shapeHand;
-  Ref<pd::shapeMove> shapeMove;
-  Ref<pd::shapeDetect> shapeDetect;
+  Ref<ShapeMoverLink> shapeMove;
+  Ref<ShapeSlotLink> shapeDetect;
   bool inShape = false;
   float shapeFreeForce = 1;
   Vec3 shapePos{0};
@@ -298,7 +314,7 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   void setChickenUp(Transform* chicken);
   void chickenPoint();
   void setShapeUp(Transform* shape, int kind);
-  void CheckShape(int kind, pd::shapeDetect* slot);
+  void CheckShape(int kind, ShapeSlotLink* slot);
   void shapePoint();
 
   // Pickups.

@@ -4,12 +4,10 @@
 #include "core/avatar/apr_controller.h"
 #include "core/avatar/flat.h"
 #include "core/avatar/player_settings.h"
+#include "core/keys/store_keys.h"
+#include "core/links/catcher_links.h"
+#include "core/links/finder_links.h"
 #include "core/match/game_control.h"
-#include "minigames_first/catcher/chicken_bot_controller.h"
-#include "minigames_first/catcher/chicken_move.h"
-#include "minigames_first/finder/finder_bot_controller.h"
-#include "minigames_first/finder/shape_detect.h"
-#include "minigames_first/finder/shape_move.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/audio/audio_source.h"
@@ -88,9 +86,9 @@ void PlayerSettings::armsDown() { setArms(baseQuatRight, baseQuatLeft, baseQuatR
 
 void PlayerSettings::setChickenUp(Transform* chicken) {
   if (!chicken) return;
-  if (chickenBotController) chickenBotController->chickenOnHand(chicken);
+  if (ChickenBotLink* bot = chickenBotController.link()) bot->chickenOnHand(chicken);
   chickenHand = chicken;
-  chickenMove = chicken->gameObject().getComponent<pd::chickenMove>();
+  chickenMove = chicken->gameObject().getComponent<ChickenMoverLink>();
   setArms(targetQuatRight, targetQuatLeft);
   const std::string rootTag = rootTransform ? rootTransform->gameObject().tag : tag();
   if (rootTag == "player1") DoorActive = false;
@@ -101,7 +99,7 @@ void PlayerSettings::setChickenUp(Transform* chicken) {
     else if (d->tag == "RightWall" && rootTag == "player2")
       startRoutine(doorBlink(Color(250 / 255.0f, 158 / 255.0f, 58 / 255.0f, 1), true));
   }
-  bool mirrored = prefs().getString("JoystickLeftRightSC") != "False";
+  bool mirrored = prefs().getString(keys::JoystickLeftRightSC) != "False";
   holdAt(*chicken, (mirrored ? chickenHoldPosReverse : chickenHoldPos).get());
   inHand = true;
 }
@@ -125,7 +123,7 @@ Routine PlayerSettings::doorBlink(Color colour, bool side2) {
 }
 
 void PlayerSettings::chickenPoint() {
-  if (chickenBotController) chickenBotController->chickenOffHand();
+  if (ChickenBotLink* bot = chickenBotController.link()) bot->chickenOffHand();
   if (Transform* chicken = chickenHand.get()) chicken->setParent(chickenMainParent.get());
   if (rootTransform && baseCage) {
     forceDirect = normalized(normalized(flat(baseCage->position() - rootTransform->position())) + 0.5f * vec3::up);
@@ -146,9 +144,9 @@ void PlayerSettings::setShapeUp(Transform* shape, int kind) {
   if (Rigidbody* rb = rootBody()) rb->setConstraints(RigidbodyConstraints::FreezePositionY);
   inShape = true;
   if (aprController) aprController->inShape = true;
-  if (finderBotController) finderBotController->shapeOnHand(shape);
+  if (FinderBotLink* bot = finderBotController.link()) bot->shapeOnHand(shape);
   shapeHand = shape;
-  shapeMove = shape->gameObject().getComponent<pd::shapeMove>();
+  shapeMove = shape->gameObject().getComponent<ShapeMoverLink>();
   setArms(targetQuatRight2, targetQuatLeft2);
   holdAt(*shape, shapeHoldPos.get());
   play(sparkPart);
@@ -159,7 +157,7 @@ void PlayerSettings::setShapeUp(Transform* shape, int kind) {
   }
 }
 
-void PlayerSettings::CheckShape(int kind, pd::shapeDetect* slot) {
+void PlayerSettings::CheckShape(int kind, ShapeSlotLink* slot) {
   if (!inShape) return;
   if (kind != currentShape) {
     play(shapeFalseSound);
@@ -170,7 +168,7 @@ void PlayerSettings::CheckShape(int kind, pd::shapeDetect* slot) {
 }
 
 void PlayerSettings::shapePoint() {
-  if (finderBotController) finderBotController->shapeOffHand();
+  if (FinderBotLink* bot = finderBotController.link()) bot->shapeOffHand();
   stop(movePart);
   stop(sparkPart);
   stop(shapeDragSound);
@@ -194,7 +192,7 @@ void PlayerSettings::dropShapeForBomb() {
   stop(sparkPart);
   stop(shapeDragSound);
   armsDown();
-  if (finderBotController) finderBotController->shapeFree(shapeHand.get());
+  if (FinderBotLink* bot = finderBotController.link()) bot->shapeFree(shapeHand.get());
   Vec3 toCentre(0);
   if (rootTransform && centerPos) toCentre = flat(centerPos->position() - rootTransform->position());
   releaseShape(shapeFreeForce * toCentre);

@@ -2,8 +2,8 @@
 // shot taken from the pools on release of the fire key.
 #include "core/avatar/player_settings.h"
 #include "core/effects/particle_repo.h"
-#include "minigames_first/shooter/rocket_control.h"
-#include "minigames_first/shooter/shooter_bot_controller.h"
+#include "core/keys/store_keys.h"
+#include "core/links/shooter_links.h"
 #include "platform/anim/legacy_animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -76,7 +76,7 @@ void PlayerSettings::fireBullet() {
   if (isDead) return;
   if (armAnim) armAnim->play();
   ParticleRepo* repo = partRepos.get();
-  RocketControl* shot = nullptr;
+  ShotLink* shot = nullptr;
   auto fire = [&](const Ref<ParticleSystem>& muzzle, const Ref<AudioSource>& sound) {
     if (muzzle) muzzle->play();
     if (sound) sound->play();
@@ -84,15 +84,15 @@ void PlayerSettings::fireBullet() {
   switch (whatGun) {
     case 1:
       fire(muzzleGunPart0, gun0Sound);
-      if (repo) shot = repo->getFireBullet<RocketControl>();
+      if (repo) shot = repo->getFireBullet();
       break;
     case 2:
       fire(muzzleGunPart, gunSound);
-      if (repo) shot = repo->getFireBullet2<RocketControl>();
+      if (repo) shot = repo->getFireBullet2();
       break;
     case 3:
       fire(muzzleRocketPart, rocketSound);
-      if (repo) shot = repo->getRocket<RocketControl>();
+      if (repo) shot = repo->getRocket();
       break;
     default: log::warning("shooter", name() + ": gun " + std::to_string(whatGun) + " is not 1 to 3"); break;
   }
@@ -112,7 +112,7 @@ void PlayerSettings::fireBullet() {
   Rigidbody* rb = shot->rb ? shot->rb.get() : shot->gameObject().getComponent<Rigidbody>();
   bulletRb = rb;
   if (!rb) return;
-  if (prefs().getString("JoystickLeftRightSC") == "False") {
+  if (prefs().getString(keys::JoystickLeftRightSC) == "False") {
     rb->addForce(t.forward() * bulletForce, ForceMode::Impulse);
   } else {
     Vec3 f = muzzle->forward();
@@ -156,7 +156,7 @@ void PlayerSettings::lineRay() {
     const GameObject& target = found->collider->gameObject();
     if (isBot && target.tag == "player1") {
       showGlow(false, hit.point);
-      if (ShooterBotController* bot = shooterBot.get()) bot->detectPlayer();
+      if (ShooterBotLink* bot = shooterBot.link()) bot->detectPlayer();
     }
     bool ground = target.tag == "Ground";
     if (ground || target.tag == "player1" || target.tag == "player2") {

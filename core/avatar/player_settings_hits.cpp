@@ -1,13 +1,13 @@
 // Knock-downs that the avatar recovers from, the car's capacity stop, and
 // the effects that go with them: dizzy stars, countdown, skull and tints.
 #include "core/avatar/apr_controller.h"
-#include "core/avatar/minigame_hooks.h"
 #include "core/avatar/player_settings.h"
 #include "core/camera/camera_follow.h"
+#include "core/keys/store_keys.h"
+#include "core/links/car_link.h"
+#include "core/links/crossbow_link.h"
+#include "core/links/finder_links.h"
 #include "core/match/game_control.h"
-#include "minigames_first/cars/car_controller.h"
-#include "minigames_first/finder/finder_bot_controller.h"
-#include "minigames_first/hunter/arbalet_control.h"
 #include "platform/anim/legacy_animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -43,7 +43,7 @@ void PlayerSettings::playDizzy() {
   ParticleSystem* stars = sleepPart.get();
   if (!stars) return;
   stars->play();
-  if (prefs().getInt("whatSound") == 1)
+  if (prefs().getInt(keys::whatSound) == 1)
     if (AudioSource* s = stars->gameObject().getComponent<AudioSource>()) s->play();
 }
 
@@ -86,7 +86,7 @@ void PlayerSettings::bombHit(const Vec3& hitPos) {
 void PlayerSettings::pinataBombHit(const Vec3& hitPos) {
   if (isDead || isWinner) return;
   cameraRedShake();
-  PD_HOOK_CALL(arbaletControl, stopSuddenArbalet);
+  if (CrossbowLink* bow = arbaletControl.link()) bow->stopSuddenArbalet();
   knockDownLimp();
   pushHorizontal(hitPos, bombForce);
   invoke("waitUpForPinata", 3);
@@ -103,7 +103,7 @@ void PlayerSettings::shootByArrow() {
     ++arrowCount;
     return;
   }
-  PD_HOOK_CALL(arbaletControl, stopSuddenArbalet);
+  if (CrossbowLink* bow = arbaletControl.link()) bow->stopSuddenArbalet();
   knockDownLimp();
   invoke("waitUpForPinata", 3);
   playDizzy();
@@ -121,7 +121,7 @@ void PlayerSettings::shapeBombHit(const Vec3& hitPos) {
   playRandom(shootSound, shootClips, static_cast<int>(shootClips.size()));
   dropShapeForBomb();
   if (Rigidbody* rb = rootBody()) rb->setConstraints(RigidbodyConstraints::None);
-  PD_HOOK_CALL(finderBotController, bombRagdoll);
+  if (FinderBotLink* bot = finderBotController.link()) bot->bombRagdoll();
   knockDownLimp();
   pushHorizontal(hitPos, shapeBombForce);
   invoke("waitUpForRagdoll", 3);
@@ -165,9 +165,9 @@ void PlayerSettings::setCapacityOver() {
     joint->setAngularXDrive(drive);
     joint->setAngularYZDrive(drive);
   }
-  if (pd::carController* car = carController.get()) {
-    if (Rigidbody* body = hooks::carBody(*car)) body->setDrag(overCarDrag);
-    hooks::setCarControls(*car, false);
+  if (CarLink* car = carController.link()) {
+    if (Rigidbody* body = car->body()) body->setDrag(overCarDrag);
+    car->useControls = false;
   }
 }
 
@@ -179,9 +179,9 @@ void PlayerSettings::setCapacityReset() {
     joint->setAngularXDrive(drive);
     joint->setAngularYZDrive(drive);
   }
-  if (pd::carController* car = carController.get()) {
-    if (Rigidbody* body = hooks::carBody(*car)) body->setDrag(defaultCarDrag);
-    hooks::setCarControls(*car, true);
+  if (CarLink* car = carController.link()) {
+    if (Rigidbody* body = car->body()) body->setDrag(defaultCarDrag);
+    car->useControls = true;
   }
 }
 
@@ -196,7 +196,7 @@ void PlayerSettings::waitUpForPinata() {
 
 void PlayerSettings::waitUpForRagdoll() {
   if (aprController) aprController->DeactivateRagdoll();
-  PD_HOOK_CALL(finderBotController, awakeRagdoll);
+  if (FinderBotLink* bot = finderBotController.link()) bot->awakeRagdoll();
   if (sleepPart) sleepPart->stop();
   if (!isLoser) isDead = false;
 }

@@ -2,9 +2,9 @@
 // hunter's fire arrows, health and speed. Each ends on its own timer.
 #include "core/avatar/apr_controller.h"
 #include "core/avatar/player_settings.h"
+#include "core/links/crossbow_link.h"
+#include "core/links/finder_links.h"
 #include "core/match/game_control.h"
-#include "minigames_first/finder/finder_bot_controller.h"
-#include "minigames_first/hunter/arbalet_control.h"
 #include "platform/anim/legacy_animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/diag/log.h"
@@ -40,7 +40,7 @@ void PlayerSettings::registerPickupMethods(MethodTable& t) {
     playClip(guardAnim, "guardidle");
   });
   t.add("resetFireArrow", [this] {
-    if (arbaletControl) arbaletControl->fireefect = false;
+    if (CrossbowLink* bow = arbaletControl.link()) bow->fireefect = false;
     show(FireArbalet, false);
   });
   t.add("resetHealthEfect", [this] { show(HealthEfectPartical, false); });
@@ -54,7 +54,7 @@ void PlayerSettings::registerPickupMethods(MethodTable& t) {
 // the body's.
 float* PlayerSettings::moverSpeed() {
   if (isBot) {
-    if (pd::finderBotController* bot = finderBotController.get()) return &bot->moveSpeed;
+    if (FinderBotLink* bot = finderBotController.link()) return &bot->moveSpeed;
   } else if (APRController* body = aprController.get()) {
     return &body->moveSpeed;
   }
@@ -91,7 +91,7 @@ void PlayerSettings::GuardBonus(const Vec3& pos) {
 }
 
 void PlayerSettings::FireArrowEfect() {
-  if (arbaletControl) arbaletControl->fireefect = true;
+  if (CrossbowLink* bow = arbaletControl.link()) bow->fireefect = true;
   show(FireArbalet, true);
   invoke("resetFireArrow", hunterEffectTime);
 }

@@ -1,11 +1,10 @@
 // Wins and losses. A loser reports the round for the other side; the guards
 // make repeated or late reports harmless.
 #include "core/avatar/apr_controller.h"
-#include "core/avatar/minigame_hooks.h"
 #include "core/avatar/player_settings.h"
 #include "core/camera/camera_follow.h"
+#include "core/links/car_link.h"
 #include "core/match/game_control.h"
-#include "minigames_first/cars/car_controller.h"
 #include "platform/anim/legacy_animation.h"
 #include "platform/diag/log.h"
 #include "platform/physics/hinge_joint.h"
@@ -42,9 +41,9 @@ void PlayerSettings::setWinner() {
 void PlayerSettings::setSoccerWinner() {
   if (isWinner || isDead) return;
   if (goalAnim) goalAnim->play();
-  if (pd::carController* car = carController.get()) {
-    if (Rigidbody* rb = hooks::carBody(*car)) rb->setDrag(overCarDrag);
-    hooks::setCarControls(*car, false);
+  if (CarLink* car = carController.link()) {
+    if (Rigidbody* rb = car->body()) rb->setDrag(overCarDrag);
+    car->useControls = false;
   }
   isWinner = true;
 }
@@ -70,9 +69,9 @@ void PlayerSettings::setPinataOver() { setFruitOver(); }
 void PlayerSettings::setSoccerOver() {
   if (isLoser) return;
   reportLoss();
-  if (pd::carController* car = carController.get()) {
-    hooks::setCarControls(*car, false);
-    if (Rigidbody* rb = hooks::carBody(*car)) rb->setDrag(overCarDrag);
+  if (CarLink* car = carController.link()) {
+    car->useControls = false;
+    if (Rigidbody* rb = car->body()) rb->setDrag(overCarDrag);
   }
   isDead = true;
   isLoser = true;

@@ -3,13 +3,7 @@
 #include "core/avatar/apr_controller.h"
 #include "core/avatar/flat.h"
 #include "core/avatar/player_settings.h"
-#include "minigames_second/restaurant/automat_control.h"
-#include "minigames_second/restaurant/bant_control.h"
-#include "minigames_second/restaurant/burger_bot_controller.h"
-#include "minigames_second/restaurant/burger_control.h"
-#include "minigames_second/restaurant/customer_control.h"
-#include "minigames_second/restaurant/head_stick_control.h"
-#include "minigames_second/restaurant/stick_control.h"
+#include "core/links/restaurant_links.h"
 #include "platform/audio/audio_source.h"
 #include "platform/diag/log.h"
 #include "platform/input/input_system.h"
@@ -62,7 +56,7 @@ void PlayerSettings::burgerStick() {
 void PlayerSettings::waitStick() {
   if (APRController* body = aprController.get()) body->useControls = body->WalkForward = body->WalkBackward = false;
   if (isBot) {
-    if (BurgerBotController* bot = burgerBotController.get()) bot->stickControlled = true;
+    if (BurgerBotLink* bot = burgerBotController.link()) bot->stickControlled = true;
   } else {
     stickControlled = true;
   }
@@ -98,12 +92,12 @@ void PlayerSettings::burgerOut() {
     body->WalkForward = true;
     body->WalkBackward = false;
   }
-  if (automatControl) automatControl->burgerOut();
+  if (AutomatLink* automat = automatControl.link()) automat->burgerOut();
   invoke("waitStickOut", 0.3f);
 }
 
 void PlayerSettings::waitStickOut() {
-  if (automatControl) automatControl->burgerReset();
+  if (AutomatLink* automat = automatControl.link()) automat->burgerReset();
   burgerSticked = false;
 }
 
@@ -139,7 +133,7 @@ void PlayerSettings::cleanHandsForTrash() {
 void PlayerSettings::setServeTurn(Transform* customer) {
   bool on = customer != nullptr;
   if (isBot) {
-    if (BurgerBotController* bot = burgerBotController.get()) {
+    if (BurgerBotLink* bot = burgerBotController.link()) {
       bot->isClosePinata = on;
       bot->closestPinata = customer;
     }
@@ -170,13 +164,13 @@ void PlayerSettings::sendBurgerOrder(Transform* customerPos, Rigidbody* headRb) 
 // The item leaves the hand: the first ready one of its kind flies 0.1 s
 // later. With none ready nothing flies, but the hand still empties.
 void PlayerSettings::closeHand(int whatOrder) {
-  if (automatControl) automatControl->cleanHandsForDeliver();
+  if (AutomatLink* automat = automatControl.link()) automat->cleanHandsForDeliver();
   std::vector<Ref<pd::stickControl>> none;
-  pd::burgerControl* floor = burgerControl.get();
+  BurgerFloorLink* floor = burgerControl.link();
   if (!floor) log::debug("restaurant", name() + ": no restaurant floor to take order items from");
   auto& items = !floor ? none : whatOrder == 1 ? floor->fantaControls : whatOrder == 2 ? floor->cokeControls : floor->burgerControls;
   const Ref<GameObject>& handObject = whatOrder == 1 ? fantaGame : whatOrder == 2 ? cokeGame : burgerGame;
-  while (!items.empty() && !items.front()) items.erase(items.begin());
+  while (!items.empty() && !linkOf<ThrownOrderLink>(items.front())) items.erase(items.begin());
   stickControl = nullptr;
   orderRb = nullptr;
   if (items.empty()) {
@@ -184,8 +178,9 @@ void PlayerSettings::closeHand(int whatOrder) {
   } else {
     stickControl = items.front();
     items.erase(items.begin());
-    stickControl->whatPlayer = whatPlayer;
-    orderRb = stickControl->gameObject().getComponent<Rigidbody>();
+    ThrownOrderLink* item = stickControl.link();
+    item->whatPlayer = whatPlayer;
+    orderRb = item->gameObject().getComponent<Rigidbody>();
   }
   show(handObject, false);
   if (whatOrder == 3) hasBurger = false;
@@ -194,7 +189,7 @@ void PlayerSettings::closeHand(int whatOrder) {
 }
 
 void PlayerSettings::waitForce() {
-  pd::stickControl* item = stickControl.get();
+  ThrownOrderLink* item = stickControl.link();
   Transform* customer = targetCustomerPos.get();
   if (item && customer) {
     Vec3 from = fantaGame ? fantaGame->transform().position() : item->transform().position();
@@ -205,20 +200,21 @@ void PlayerSettings::waitForce() {
     item->gameObject().setActive(true);
     if (Rigidbody* rb = orderRb.get()) rb->addForce(normalized(orderVector) * orderForce, ForceMode::VelocityChange);
   }
-  if (automatControl) automatControl->handsOff();
+  if (AutomatLink* automat = automatControl.link()) automat->handsOff();
   setServeTurn(nullptr);
 }
 
 // ---- A served customer ----
 
 void PlayerSettings::takeOrder() {
-  if (customerControl) customerControl->removeFromCustomerList();
+  if (CustomerLink* customer = customerControl.link()) customer->removeFromCustomerList();
   playRandom(collisionSound, collisionClips, collisionClipCounts);
-  if (burgerControl) burgerControl->reduceCount();
+  if (BurgerFloorLink* floor = burgerControl.link()) floor->reduceCount();
   if (customerCollisionPart) customerCollisionPart->play();
-  if (bantControl) bantControl->bantOff();
+  if (ConveyorLink* conveyor = bantControl.link()) conveyor->bantOff();
   knockDownLimp();
-  Vec3 hitDirection = customerHeadStickControl ? customerHeadStickControl->forceDirect : Vec3(0);
+  HeadStickLink* head = customerHeadStickControl.link();
+  Vec3 hitDirection = head ? head->forceDirect : Vec3(0);
   Vec3 dir = normalized(hitDirection + 2.0f * vec3::up);
   if (Rigidbody* rb = rootBody()) {
     rb->addForce(dir * customerCollisionForce, ForceMode::VelocityChange);

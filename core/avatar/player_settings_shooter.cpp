@@ -1,9 +1,9 @@
 // The shooter avatar: start, keys and buttons, the jumps and the knock-back
 // of a received shot. The capsule's balance is the torqController's.
 #include "core/avatar/player_settings.h"
+#include "core/links/shooter_links.h"
 #include "core/match/game_control.h"
 #include "core/shooter/torq_controller.h"
-#include "minigames_first/shooter/ground_check.h"
 #include "platform/audio/audio_source.h"
 #include "platform/diag/log.h"
 #include "platform/input/input_system.h"
@@ -51,7 +51,7 @@ void PlayerSettings::GunForceOffButton() {
 void PlayerSettings::JumpShooter() {
   if (isDead || !torqController || !torqController->canJump) return;
   playRandom(jumpSound, jumpClips, jumpClipCount);
-  if (groundCheck) groundCheck->playJumpPart();
+  if (GroundSensorLink* sensor = groundCheck.link()) sensor->playJumpPart();
   Rigidbody* rb = capsuleRigid.get();
   if (!rb) {
     log::debug("shooter", name() + ": no capsule to jump with");
@@ -64,7 +64,7 @@ void PlayerSettings::JumpShooter() {
 void PlayerSettings::JumpShooterEkstraPushBack() {
   if (isDead || !torqController || !torqController->canJump) return;
   playRandom(jumpSound, jumpClips, jumpClipCount);
-  if (groundCheck) groundCheck->playJumpPart();
+  if (GroundSensorLink* sensor = groundCheck.link()) sensor->playJumpPart();
   Rigidbody* rb = capsuleRigid.get();
   Transform* enemy = Enemy.get();
   if (!rb || !enemy) return;
@@ -89,7 +89,7 @@ void PlayerSettings::Hit(const Vec3& hitPos, const Vec3&) {
   }
   playRandom(shootSound, shootClips, shootClipCount);
   if (!rb) return;
-  if (groundCheck && groundCheck->isCollided) rb->addForce(3.0f * vec3::up, ForceMode::VelocityChange);
+  if (GroundSensorLink* sensor = groundCheck.link(); sensor && sensor->isCollided) rb->addForce(3.0f * vec3::up, ForceMode::VelocityChange);
   rb->addForceAtPosition(push * (1.25f * hitRocketForce), Vec3(hitPos.x, hitPos.y, self.z),
                          ForceMode::VelocityChange);
 }

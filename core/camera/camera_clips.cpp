@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/match/game_table.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
 #include "platform/store/settings_store.h"
@@ -25,12 +26,12 @@ void playFlash(const Ref<Animation>& anim) {
 }  // namespace
 
 void cameraFollow::finishCamMove() {
-  const int whatGame = prefs().getInt("whatGame");
+  const bool fixedRig = rigStaysPut(cameraOf(storedGame(prefs())));
   if (inShooter)
     playClip(camAnim, "camShootDeadRot");
   else if (indrop)
     playClip(camAnim, "camHammerRot");
-  else if (whatGame != 14 && whatGame != 15)
+  else if (!fixedRig)
     playClip(camAnim, "camDeadRot");
   if (inHammer || inBomber)
     playFlash(camRedColorAnim);

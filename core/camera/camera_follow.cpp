@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/match/game_table.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
 #include "platform/math/mathf.h"
@@ -9,11 +10,6 @@
 #include "platform/time/time.h"
 
 namespace pd {
-
-namespace {
-// Games 14 and 15 keep the rig where the scene put it.
-bool framesItself(int whatGame) { return whatGame == 14 || whatGame == 15; }
-}  // namespace
 
 void cameraFollow::registerMethods(MethodTable& m) { m.add("waitBomber", [this] { waitBomber(); }); }
 
@@ -68,7 +64,8 @@ void cameraFollow::placeChildCamera() {
 void cameraFollow::setStart() {
   copyGameTransforms();
   Time::setTimeScale(1);
-  if (framesItself(prefs().getInt("whatGame"))) return;
+  // Some games keep the rig where the scene put it.
+  if (rigStaysPut(cameraOf(storedGame(prefs())))) return;
   Transform* a = player1.get();
   Transform* b = secondPlayer();
   if (!a || !b) {

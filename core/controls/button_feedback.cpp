@@ -1,5 +1,6 @@
 #include "core/controls/button_feedback.h"
 
+#include "core/keys/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/store/settings_store.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr Vec3 kHoverScale{1.04f, 1.04f, 1.04f};
 
 void playWithSound(const Ref<AudioSource>& s) {
-  if (s && prefs().getInt("whatSound") == 1) s->play();
+  if (s && prefs().getInt(keys::whatSound) == 1) s->play();
 }
 
 }  // namespace

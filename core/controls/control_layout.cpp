@@ -20,34 +20,34 @@ void buttonPair(ControlLayout& out, C p1, C p2, C p1Reverse, C p2Reverse, bool o
 
 }  // namespace
 
-ControlLayout controlLayout(int whatGame, bool onePlayer) {
+ControlLayout controlLayout(ControlSet controls, bool onePlayer) {
   ControlLayout out;
-  switch (whatGame) {
-    case 13:
+  switch (controls) {
+    case ControlSet::Runner:
       buttonPair(out, C::RunnerP1, C::RunnerP2, C::RunnerP1Reverse, C::RunnerP2Reverse, onePlayer);
       if (onePlayer) set(out, {C::JoystickPlayer2}, false);
       break;
-    case 14:
+    case ControlSet::Fighter:
       buttonPair(out, C::FighterP1, C::FighterP2, C::FighterP1Reverse, C::FighterP2Reverse, onePlayer);
       set(out, {C::JoystickPlayer1, C::JoystickPlayer2}, false);
       break;
-    case 15:
+    case ControlSet::Sniper:
       buttonPair(out, C::SniperP1, C::SniperP2, C::SniperP1Reverse, C::SniperP2Reverse, onePlayer);
       if (onePlayer) set(out, {C::JoystickPlayer2}, false);
       break;
-    case 6:
+    case ControlSet::Bomber:
       buttonPair(out, C::BomberP1, C::BomberP2, C::BomberP1Reverse, C::BomberP2Reverse, onePlayer);
       set(out, {C::JoystickPlayer1, C::JoystickPlayer2, C::ShooterP1, C::ShooterP2, C::ShooterP1Reverse,
                 C::ShooterP2Reverse},
           false);
       break;
-    case 7:
+    case ControlSet::Shooter:
       buttonPair(out, C::ShooterP1, C::ShooterP2, C::ShooterP1Reverse, C::ShooterP2Reverse, onePlayer);
       set(out, {C::JoystickPlayer1, C::JoystickPlayer2, C::BomberP1, C::BomberP2, C::BomberP1Reverse,
                 C::BomberP2Reverse},
           false);
       break;
-    default:
+    case ControlSet::Joysticks:
       set(out, {C::JoystickPlayer1}, true);
       set(out, {C::JoystickPlayer2}, !onePlayer);
       set(out, {C::BomberP1, C::BomberP2, C::BomberP1Reverse, C::BomberP2Reverse, C::ShooterP1, C::ShooterP2,

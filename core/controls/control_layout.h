@@ -1,9 +1,12 @@
 #pragma once
-// Which on-screen controls a party scene shows, by game and mode. Controls a
-// game does not name keep their scene state.
+// Which on-screen controls a party scene shows, by the game's control set
+// (from the game table) and the mode. Controls a set does not name keep their
+// scene state.
 #include <array>
 #include <utility>
 #include <vector>
+
+#include "core/match/game_table.h"
 
 namespace pd {
 
@@ -20,6 +23,6 @@ enum class GameControlItem {
 
 // (control, shown) for each control the game and mode decide.
 using ControlLayout = std::vector<std::pair<GameControlItem, bool>>;
-ControlLayout controlLayout(int whatGame, bool onePlayer);
+ControlLayout controlLayout(ControlSet controls, bool onePlayer);
 
 }  // namespace pd

@@ -1,5 +1,7 @@
 #include "core/controls/game_button_scene.h"
 
+#include "core/keys/store_keys.h"
+#include "core/match/game_table.h"
 #include "platform/core/engine.h"
 #include "platform/store/settings_store.h"
 #include "platform/time/time.h"
@@ -39,7 +41,7 @@ Ref<GameObject>& GameButton_Scene::control(GameControlItem item) {
 void GameButton_Scene::start() {
   Time::setTimeScale(1);
   const SettingsStore& s = prefs();
-  for (auto [item, shown] : controlLayout(s.getInt("whatGame"), s.getInt("inBot") == 1))
+  for (auto [item, shown] : controlLayout(controlsOf(storedGame(s)), s.getInt(keys::inBot) == 1))
     if (GameObject* obj = control(item).get()) obj->setActive(shown);
 }
 

@@ -1,5 +1,6 @@
 #include "core/controls/joystick_ekstra.h"
 
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
@@ -32,7 +33,7 @@ void place(const Ref<GameObject>& obj, Vec2 anchor, Vec2 to) {
   tween::replaceTween(tween::anchorPos(*rect, to, 1));
 }
 
-bool onePlayer() { return prefs().getInt("inBot") == 1; }
+bool onePlayer() { return prefs().getInt(keys::inBot) == 1; }
 
 }  // namespace
 
@@ -41,7 +42,7 @@ bool storedFlag(const char* key) { return prefs().getString(key) != "False"; }
 void JoystickEkstra::registerMethods(MethodTable& m) { m.add("DelayTimerScale", [this] { DelayTimerScale(); }); }
 
 void JoystickEkstra::awake() {
-  prefs().setString("JoystickLeftRightSC", "False");
+  prefs().setString(keys::JoystickLeftRightSC, "False");
   if (!inMenuScene()) {
     // The match controller has not read the game yet; only the sniper runs
     // from the first frame.
@@ -60,7 +61,7 @@ void JoystickEkstra::DelayTimerScale() {
 }
 
 void JoystickEkstra::applyJoystickType() {
-  JoystickType type = storedFlag("FixedJoystickSC") ? JoystickType::Fixed : JoystickType::Dynamic;
+  JoystickType type = storedFlag(keys::FixedJoystickSC) ? JoystickType::Fixed : JoystickType::Dynamic;
   for (const Ref<GameObject>* obj : {&JoystickP1, &JoystickP2})
     if (Joystick* js = *obj ? (*obj)->getComponent<Joystick>() : nullptr) js->type = type;
 }
@@ -93,7 +94,7 @@ void JoystickEkstra::update() {
 
 void JoystickEkstra::previewLayout() {
   applyJoystickType();
-  bool mirrored = storedFlag("JoystickLeftRightSC");
+  bool mirrored = storedFlag(keys::JoystickLeftRightSC);
   bool second = !onePlayer();
   setActive(JoystickNameP1, !mirrored);
   setActive(JoystickNameP2, !mirrored && second);

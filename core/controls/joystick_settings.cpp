@@ -1,6 +1,7 @@
 #include "core/controls/joystick_settings.h"
 
 #include "core/controls/joystick_ekstra.h"
+#include "core/keys/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/toggle.h"
@@ -18,13 +19,13 @@ void JoystickSettings::registerMethods(MethodTable& m) {
 
 void JoystickSettings::start() {
   SettingsStore& s = prefs();
-  if (s.getInt("JoystickRightLeftSelect") == 0) {
-    s.setInt("JoystickRightLeftSelect", 1);
-    s.setString("JoystickLeftRightSC", "False");
-    s.setString("FixedJoystickSC", "False");
+  if (s.getInt(keys::JoystickRightLeftSelect) == 0) {
+    s.setInt(keys::JoystickRightLeftSelect, 1);
+    s.setString(keys::JoystickLeftRightSC, "False");
+    s.setString(keys::FixedJoystickSC, "False");
   }
-  FixedJoystick = storedFlag("FixedJoystickSC");
-  JoystickLeftRight = storedFlag("JoystickLeftRightSC");
+  FixedJoystick = storedFlag(keys::FixedJoystickSC);
+  JoystickLeftRight = storedFlag(keys::JoystickLeftRightSC);
 }
 
 void JoystickSettings::update() {
@@ -35,12 +36,12 @@ void JoystickSettings::update() {
 
 void JoystickSettings::fixedJoystickToogle() {
   FixedJoystick = !FixedJoystick;
-  prefs().setString("FixedJoystickSC", flagText(FixedJoystick));
+  prefs().setString(keys::FixedJoystickSC, flagText(FixedJoystick));
 }
 
 void JoystickSettings::JoystickLeftRightToogle() {
   JoystickLeftRight = !JoystickLeftRight;
-  prefs().setString("JoystickLeftRightSC", flagText(JoystickLeftRight));
+  prefs().setString(keys::JoystickLeftRightSC, flagText(JoystickLeftRight));
 }
 
 }  // namespace pd

@@ -1,5 +1,6 @@
 #include "core/crates/chicken_box_control.h"
 
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
@@ -15,7 +16,7 @@ void ChickenBoxControl::start() {
 void ChickenBoxControl::chickenCheck() {
   if (!breakable()) return;
   playBurst();
-  if (prefs().getInt("whatSound") == 1) playHitSound();
+  if (prefs().getInt(keys::whatSound) == 1) playHitSound();
   if (chicken)
     releaseClone(*chicken, 0);
   else

@@ -7,6 +7,7 @@
 #include "core/effects/sound_effect_parts.h"
 #include "core/effects/text_parts.h"
 #include "core/effects/wall_part.h"
+#include "core/links/shooter_links.h"
 
 namespace pd {
 
@@ -15,7 +16,6 @@ class chickBomb;
 class pinataDestroyPart;
 class pinataControl;
 class arrowControl;
-class RocketControl;
 
 class ParticleRepo : public ComponentOf<ParticleRepo> {
  public:
@@ -71,12 +71,14 @@ class ParticleRepo : public ComponentOf<ParticleRepo> {
   Ref<groundPart> whatGround;
   ScenePool<lightPart> lightParts{"lightParts"};
   Ref<lightPart> whatLightPart;
-  ScenePool<RocketControl> rockets{"rockets"};
-  Ref<RocketControl> whatRocket;
-  ScenePool<RocketControl> bullets{"bullets"};
-  Ref<RocketControl> whatFireBullet;
-  ScenePool<RocketControl> bullets2{"bullets2"};
-  Ref<RocketControl> whatFireBullet2;
+  // The shooter's shots (RocketControl), held by the link the shooter
+  // avatar fires them through.
+  ScenePool<ShotLink> rockets{"rockets"};
+  Ref<ShotLink> whatRocket;
+  ScenePool<ShotLink> bullets{"bullets"};
+  Ref<ShotLink> whatFireBullet;
+  ScenePool<ShotLink> bullets2{"bullets2"};
+  Ref<ShotLink> whatFireBullet2;
 
   // Effects of this folder.
   chickenPart* getBlueFur() { return blueFurParts.take(whatBlueFur); }
@@ -148,18 +150,12 @@ class ParticleRepo : public ComponentOf<ParticleRepo> {
   T* getArrow() { return take<T>(arrows, whatArrow); }
   template <class T = arrowControl>
   void listArrow(T* e) { giveBack<T>(arrows, e); }
-  template <class T = RocketControl>
-  T* getRocket() { return take<T>(rockets, whatRocket); }
-  template <class T = RocketControl>
-  void listRocket(T* e) { giveBack<T>(rockets, e); }
-  template <class T = RocketControl>
-  T* getFireBullet() { return take<T>(bullets, whatFireBullet); }
-  template <class T = RocketControl>
-  void listFireBullet(T* e) { giveBack<T>(bullets, e); }
-  template <class T = RocketControl>
-  T* getFireBullet2() { return take<T>(bullets2, whatFireBullet2); }
-  template <class T = RocketControl>
-  void listFireBullet2(T* e) { giveBack<T>(bullets2, e); }
+  ShotLink* getRocket() { return rockets.take(whatRocket); }
+  void listRocket(ShotLink* e) { rockets.giveBack(e); }
+  ShotLink* getFireBullet() { return bullets.take(whatFireBullet); }
+  void listFireBullet(ShotLink* e) { bullets.giveBack(e); }
+  ShotLink* getFireBullet2() { return bullets2.take(whatFireBullet2); }
+  void listFireBullet2(ShotLink* e) { bullets2.giveBack(e); }
 
  private:
   template <class T>

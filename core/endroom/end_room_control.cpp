@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include "core/keys/store_keys.h"
+#include "core/match/game_table.h"
+#include "core/match/scene_names.h"
 #include "platform/anim/legacy_animation.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
@@ -12,9 +15,6 @@
 namespace pd {
 
 namespace {
-
-constexpr int kBoxingBuildIndex = 3;
-constexpr int kRunnerGame = 13;
 
 // Looks outside the wardrobe's range read as the plain look.
 int storedLook(const char* key, int fallback) {
@@ -32,13 +32,13 @@ void play(const Ref<Animation>& anim, const char* clip) {
 
 }  // namespace
 
-int endRoomControl::winnerObjectIndex(int whatRoom) { return whatRoom >= 12 && whatRoom <= 15 ? whatRoom : whatRoom - 1; }
+int endRoomControl::winnerObjectIndex(int whatRoom) { return endRoomEntryOf(static_cast<GameId>(whatRoom)).value_or(-1); }
 
 void endRoomControl::start() {
   mirrorForLayout();
   // The boxing buttons leave the party game number in the store, so the
   // runner's floor rule is the party scenes' only.
-  if (prefs().getInt("whatGame") == kRunnerGame && engine().scenes().activeScene().buildIndex != kBoxingBuildIndex) {
+  if (storedGame(prefs()) == GameId::Runner && engine().scenes().activeScene().buildIndex != scene_names::BoxingIndex) {
     hide(basePlane);
     hide(basePlaneGroup);
   }
@@ -51,7 +51,7 @@ void endRoomControl::start() {
 }
 
 void endRoomControl::mirrorForLayout() {
-  if (prefs().getString("JoystickLeftRightSC") == "False") return;
+  if (prefs().getString(keys::JoystickLeftRightSC) == "False") return;
   const Vec3 mirrored(-1, 1, 1);
   for (const Ref<GameObject>* obj : {&EndroomObje, &InfinityScroll})
     if (*obj) (*obj)->transform().setLocalScale(mirrored);
@@ -83,9 +83,9 @@ void endRoomControl::fillAnchors() {
 }
 
 void endRoomControl::dressFigures() {
-  skinIntBot = storedLook("whatBot", skinIntBot);
-  skinInt1 = storedLook("DressNumber", 0);
-  skinInt2 = storedLook("DressNumber2", 0);
+  skinIntBot = storedLook(keys::whatBot, skinIntBot);
+  skinInt1 = storedLook(keys::DressNumber, 0);
+  skinInt2 = storedLook(keys::DressNumber2, 0);
   for (auto [skin, look] : {std::pair{&skinControlP1, skinInt1}, {&skinControlP2, skinInt2},
                             {&skinControlBot, skinIntBot}})
     if (*skin) (*skin)->callMethod("SetSkin", look);

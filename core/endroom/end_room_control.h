@@ -18,8 +18,7 @@ class endRoomControl : public ComponentOf<endRoomControl> {
   Ref<GameObject> mainCamera;
   Ref<Animation> animPl1, animPl2, animBot;  // clips "EndWinnerAnim", "EndLoserAnim"
   Ref<GameObject> trophyPl1, trophyPl2, trophyBot;
-  // Game number - 1 below 12 (boxing uses entry 8), the game number itself
-  // for 12 to 15.
+  // One object per game, at the entry the game table gives.
   std::vector<Ref<GameObject>> winnerObjects;
   // The look appliers of the three figures. Each is dressed through its
   // method "SetSkin", called with the look index (0 to 22).
@@ -43,7 +42,8 @@ class endRoomControl : public ComponentOf<endRoomControl> {
   void endSetPl2(int whatRoom);
   void endSetBot(int whatRoom);
 
-  // The entry of `winnerObjects` that stands for game `whatRoom`.
+  // The entry of `winnerObjects` that stands for game `whatRoom`; -1 for a
+  // number without a game.
   static int winnerObjectIndex(int whatRoom);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/keys/store_keys.h"
 #include "platform/anim/legacy_animation.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
@@ -108,7 +109,7 @@ void randomRocketRandom::start() {
 
 void ColorControl::setColor() {
   useColors = wallColors;
-  colorint = prefs().getInt("whatColor", 0);
+  colorint = prefs().getInt(keys::whatColor, 0);
   if (colorint >= 0 && colorint < static_cast<int>(useColors.size())) useColors.erase(useColors.begin() + colorint);
   if (useColors.empty()) {
     log::debug("decor", "no wall colour left to choose");

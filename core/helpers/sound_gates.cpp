@@ -1,5 +1,6 @@
 #include "core/helpers/sound_gates.h"
 
+#include "core/keys/store_keys.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -23,7 +24,7 @@ float groupAlpha(const Component& c) {
 
 }  // namespace
 
-bool soundOn() { return prefs().getInt("whatSound", 0) == 1; }
+bool soundOn() { return prefs().getInt(keys::whatSound, 0) == 1; }
 
 void AudioSoundControl::hold() { holdVolume(*this, 0.2f); }
 void AudioSoundControl2::hold() { holdVolume(*this, 0.75f); }

@@ -4,14 +4,24 @@
 // round, pays coins and either reloads the scene for the next round or turns
 // it into the end room after three won rounds.
 //
+// What differs by game comes from two places: the game table
+// (core/match/game_table.h) for the facts, and the game's plug-in
+// (core/match/match_game.h, registered in the engine's MatchGames) for what
+// its own objects do at set-up, start and round end. The controller reaches a
+// game's components only through those plug-ins and through the links of
+// core/links/, never through their headers.
+//
 // The code is split by job: set-up (game_control_setup.cpp), intro, pause and
 // buttons (game_control_flow.cpp), round reports and round ends
 // (game_control_rounds.cpp), coins and voices (game_control_coins.cpp), score
 // bars and combos (game_control_bars.cpp) and the per-game deciders
 // (game_control_deciders.cpp).
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/links/link_ref.h"
+#include "core/match/game_table.h"
 #include "core/match/missing_refs.h"
 #include "platform/audio/clip.h"
 #include "platform/core/component.h"
@@ -26,6 +36,10 @@ class nameFollow;
 class endRoomControl;
 class settingsSet;
 class GoogleAdMobController;
+class SoundSettingsLink;
+class InterstitialLink;
+class BotFlagLink;
+class MatchGame;
 class BotController;
 class GunControl;
 class slicerBotController;
@@ -110,10 +124,10 @@ class GameControl : public ComponentOf<GameControl> {
   // ---- Per-game controllers and computer opponents ----
   Ref<BotController> hammerBot;
   Ref<slicerBotController> slicerBot;
-  Ref<GunControl> gunControl;
+  LinkRef<GunControl, BotFlagLink> gunControl;
   Ref<hunterBotController> hunterBot;
   Ref<arbaletControl> arbalet1, arbalet2, arbaletBot;
-  Ref<PinSpawnControl> pinSpawnControl;
+  LinkRef<PinSpawnControl, BotFlagLink> pinSpawnControl;
   Ref<soccerBotController> soccerBot, DropBot;
   Ref<pd::chickenBotController> chickenBotController;
   Ref<pd::roofBomb> roofBomb;
@@ -179,8 +193,8 @@ class GameControl : public ComponentOf<GameControl> {
       winnerSoundCubrik;
 
   // ---- Services ----
-  Ref<settingsSet> settingsset;
-  Ref<GoogleAdMobController> googleAdMobController;
+  LinkRef<settingsSet, SoundSettingsLink> settingsset;
+  LinkRef<GoogleAdMobController, InterstitialLink> googleAdMobController;
   Ref<pd::endRoomControl> endRoomControl;
 
   // ---- Score bars ----
@@ -321,6 +335,50 @@ class GameControl : public ComponentOf<GameControl> {
   // and bomber.
   bool paidGame() const;
   const MissingRefs& missing() const { return refs_; }
+  // The side-2 avatar's reference: the computer's in one-player mode.
+  const Ref<PlayerSettings>& side2Ref() const { return inBot ? botPlayerSettings : playerSettings2; }
+
+  // ---- Set-up helpers for the games' plug-ins ----
+  // Shows or hides a scene reference; a missing one is noted once.
+  void show(const Ref<GameObject>& obj, const char* name, bool on);
+  // Calls `f` on the target of a scene reference; a missing one is noted once.
+  template <class T, class F>
+  bool with(const Ref<T>& ref, const char* name, F&& f) {
+    return refs_.with(ref, name, std::forward<F>(f));
+  }
+  template <class T, class L, class F>
+  bool with(const LinkRef<T, L>& ref, const char* name, F&& f) {
+    return refs_.with(ref, name, std::forward<F>(f));
+  }
+  // The game's avatar triplet becomes the active one.
+  void useTriplet(const Ref<PlayerSettings>& p1, const Ref<PlayerSettings>& p2, const Ref<PlayerSettings>& bot);
+  // Stars without bars: cups, bar frames and the bar stars hidden, the
+  // stand-alone stars and their backgrounds shown.
+  void noBarLayout();
+  // Hunter bars: full, counting down, without cups.
+  void setUpHunterBars();
+  // The rig the game table names for the game becomes the active one; a rig
+  // that stays put has its follow switched off.
+  void useGameCamera();
+  // The four name labels turned to face a side view.
+  void turnLabels();
+  // Player 1 starts with `start`, then in one-player mode the computer's
+  // avatar and its controller (`startBot`, after the avatar or before it, as
+  // the game needs), otherwise player 2.
+  enum class BotStart { AfterItsAvatar, BeforeItsAvatar };
+  void startAvatars(void (PlayerSettings::*start)(), const std::function<void()>& startBot,
+                    BotStart order = BotStart::AfterItsAvatar);
+  // The tutorial of the joystick games: with one player the one-player panel
+  // replaces player 2's.
+  void joystickTutorial(bool onePlayer);
+  // A game's own pair of tutorial panels in place of the joystick games'
+  // pair; with one player `onePlayerPanel` shows in place of player 2's.
+  void ownTutorialPair(const Ref<GameObject>& p1, const char* p1Name, const Ref<GameObject>& p2, const char* p2Name,
+                       const Ref<GameObject>& onePlayerPanel, const char* onePlayerName, bool onePlayer);
+  // The same for the second scene's button games: with one player the
+  // joystick games' one-player panel shows, and `extra` beside player 1's.
+  void ownTutorialWithExtra(const Ref<GameObject>& p1, const char* p1Name, const Ref<GameObject>& p2,
+                            const char* p2Name, const Ref<GameObject>& extra, const char* extraName, bool onePlayer);
 
  private:
   static int storedRounds(const char* key);
@@ -328,12 +386,11 @@ class GameControl : public ComponentOf<GameControl> {
   void setUpGame();
   void setUpMode();
   void setUpTutorial();
-  void setUpHunterBars();
-  void noBarLayout();
   void switchCamera(const Ref<cameraFollow>& to, const char* name);
-  void turnLabels();
+  void ownTutorialPair(const Ref<GameObject>& p1, const char* p1Name, const Ref<GameObject>& p2, const char* p2Name);
   void showStars();
-  void startGameOf();
+  // Tells the active game's plug-in that a decider has decided the round.
+  void decided(int winner);
   // Frame steps.
   void slowMotion();
   void escapeKey();
@@ -350,10 +407,8 @@ class GameControl : public ComponentOf<GameControl> {
                  int lastPaying, void (GameControl::*pay)(float));
   void fruitChain(int side);
   void pinataChain(int hitSide);
-  const Ref<PlayerSettings>& side2Ref() const { return inBot ? botPlayerSettings : playerSettings2; }
   void goalFor(int scorer);
   void carSank(int side);
-  void stopPoliceCar(const Ref<PlayerSettings>& police, const char* name);
   void startLives(int side);
   void loseLife(int side);
   void reportRound(int winner);
@@ -367,12 +422,10 @@ class GameControl : public ComponentOf<GameControl> {
   void resetLives();
   void resetRounds();
 
-  void show(const Ref<GameObject>& obj, const char* name, bool on);
-  template <class T, class F>
-  bool with(const Ref<T>& ref, const char* name, F&& f) {
-    return refs_.with(ref, name, std::forward<F>(f));
-  }
   MissingRefs refs_;
+  // The plug-in of the game being played, and the number it was set up as.
+  MatchGame* game_ = nullptr;
+  GameId playing_ = GameId::Hammer;
 };
 
 }  // namespace pd

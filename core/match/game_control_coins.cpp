@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
@@ -15,11 +16,11 @@ namespace pd {
 namespace {
 constexpr int kCoinsPerPay = 10;
 
-bool soundOn() { return prefs().getInt("whatSound", 0) == 1; }
+bool soundOn() { return prefs().getInt(keys::whatSound, 0) == 1; }
 
 // The look of the side whose voice plays next, or -1 for no voice.
 int voiceLook(int whoKostumP1, int whoKostumP2) {
-  switch (prefs().getInt("PlayerWhoSoundHit", 0)) {
+  switch (prefs().getInt(keys::PlayerWhoSoundHit, 0)) {
     case 1:
       return whoKostumP1;
     case 2:
@@ -40,7 +41,7 @@ void GameControl::MoneyEarn() {
   invoke("DelayMoneyEarnAni", 0.1f);
   // One transaction on the stored wallet: rewards paid since the last frame,
   // and coins a second running copy added, are kept; a full wallet stays full.
-  prefs().addInt("moneyPR", kCoinsPerPay);
+  prefs().addInt(keys::moneyPR, kCoinsPerPay);
 }
 
 void GameControl::DelayMoneyEarnAni() {

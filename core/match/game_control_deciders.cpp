@@ -1,18 +1,14 @@
 // Round deciders: a full bar (an empty one in the hunter game) or a final
 // event tells the winner and the loser; the loser's reaction then reports the
-// round. The sniper and the fighter report it directly.
+// round. The sniper and the fighter report it directly. What the game's own
+// objects do when a round is decided is its plug-in's (roundDecided).
 #include <vector>
 
 #include "core/avatar/player_settings.h"
 #include "core/camera/camera_follow.h"
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
-#include "minigames_first/cars/car_controller.h"
-#include "minigames_first/cars/soccer_bot_controller.h"
-#include "minigames_first/hunter/arbalet_control.h"
-#include "minigames_first/hunter/pin_spawn_control.h"
-#include "minigames_second/fighter/fighter_control.h"
-#include "minigames_second/runner/runner_control.h"
-#include "minigames_second/sniper/gun_press_control.h"
+#include "core/match/match_game.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/physics/layers.h"
@@ -68,14 +64,12 @@ void GameControl::waitGameEnd() { burgerGameCheck(); }
 
 void GameControl::sniperGameCheck() {
   if (sliceFill1 >= 100) {
-    with(PD_REF(gunPressControl1), [](gunPressControl& g) { g.setWinner(); });
-    with(PD_REF(gunPressControl2), [](gunPressControl& g) { g.setLoser(); });
+    decided(1);
     player1PointCheck();
     inDead = true;
   }
   if (sliceFill2 >= 100) {
-    with(PD_REF(gunPressControl2), [](gunPressControl& g) { g.setWinner(); });
-    with(PD_REF(gunPressControl1), [](gunPressControl& g) { g.setLoser(); });
+    decided(2);
     player2PointCheck();
     inDead = true;
   }
@@ -83,20 +77,15 @@ void GameControl::sniperGameCheck() {
 
 void GameControl::pinataGameCheck() {
   if (sliceFill1 <= 0) {
-    with(PD_REF(arbalet1), [](arbaletControl& a) { a.stopAllRoutines(); });
+    decided(2);
     with(PD_REF(playerSettings1), [](PlayerSettings& p) { p.setPinataOver(); });
     with(side2Ref(), "side-2 avatar", [](PlayerSettings& p) { p.setWinner(); });
-    with(PD_REF(pinSpawnControl), [](PinSpawnControl& s) { s.stopSpawn(); });
     inDead = true;
   }
   if (sliceFill2 <= 0) {
+    decided(1);
     with(side2Ref(), "side-2 avatar", [](PlayerSettings& p) { p.setPinataOver(); });
-    if (inBot)
-      with(PD_REF(arbaletBot), [](arbaletControl& a) { a.stopAllRoutines(); });
-    else
-      with(PD_REF(arbalet2), [](arbaletControl& a) { a.stopAllRoutines(); });
     with(PD_REF(playerSettings1), [](PlayerSettings& p) { p.setWinner(); });
-    with(PD_REF(pinSpawnControl), [](PinSpawnControl& s) { s.stopSpawn(); });
     inDead = true;
   }
 }
@@ -114,7 +103,6 @@ void GameControl::goalFor(int scorer) {
     MoneyEarn();
     if (inBot) {
       with(PD_REF(playerSettingsSoccerBot), [](PlayerSettings& p) { p.setSoccerOver(); });
-      with(PD_REF(soccerBot), [](soccerBotController& b) { b.stopBotCar(); });
     } else {
       with(PD_REF(playerSettings2), [](PlayerSettings& p) { p.setSoccerOver(); });
     }
@@ -123,20 +111,14 @@ void GameControl::goalFor(int scorer) {
     if (inBot) {
       // The computer's goals pay nothing.
       with(PD_REF(playerSettingsSoccerBot), [](PlayerSettings& p) { p.setSoccerWinner(); });
-      with(PD_REF(soccerBot), [](soccerBotController& b) { b.stopBotCar(); });
     } else {
       MoneyEarn();
       with(PD_REF(playerSettings2), [](PlayerSettings& p) { p.setSoccerWinner(); });
     }
   }
-  stopPoliceCar(playerSettingsPolice, "playerSettingsPolice");
+  // The computer's car and the police car stop.
+  decided(scorer);
   inDead = true;
-}
-
-void GameControl::stopPoliceCar(const Ref<PlayerSettings>& police, const char* name) {
-  with(police, name, [this](PlayerSettings& p) {
-    with(p.carController, "police carController", [](carController& c) { c.stopPoliceCar(); });
-  });
 }
 
 void GameControl::point1() { goalFor(1); }
@@ -160,13 +142,13 @@ void GameControl::carSank(int side) {
       with(PD_REF(botPlayerSettings), stays);
     else
       with(PD_REF(botPlayerSettings), sank);
-    with(PD_REF(DropBot), [](soccerBotController& b) { b.stopBotCar(); });
   } else if (side == 1) {
     with(PD_REF(playerSettings2), stays);
   } else {
     with(PD_REF(playerSettings2), sank);
   }
-  stopPoliceCar(playerSettingsPoliceDrop, "playerSettingsPoliceDrop");
+  // The computer's car and the police car stop; the side that stayed on wins.
+  decided(side == 1 ? 2 : 1);
   inDead = true;
 }
 
@@ -193,14 +175,14 @@ void GameControl::ShootOver2() {
 // ---- Runner ----
 
 void GameControl::waterFinish1() {
-  with(PD_REF(runnerControl), [](pd::runnerControl& r) { r.setFinish(2); });
+  decided(2);
   with(PD_REF(playerSettings1), [](PlayerSettings& p) { p.setWaterFinish(); });
   with(side2Ref(), "side-2 avatar", [](PlayerSettings& p) { p.setWinner(); });
   inDead = true;
 }
 
 void GameControl::waterFinish2() {
-  with(PD_REF(runnerControl), [](pd::runnerControl& r) { r.setFinish(1); });
+  decided(1);
   with(PD_REF(playerSettings1), [](PlayerSettings& p) { p.setWinner(); });
   with(side2Ref(), "side-2 avatar", [](PlayerSettings& p) { p.setWaterFinish(); });
   inDead = true;
@@ -210,7 +192,7 @@ void GameControl::waterFinish2() {
 
 // Stored lives are outside input: anything but 1 or 2 reads as 2.
 void GameControl::startLives(int side) {
-  int lives = prefs().getInt(side == 1 ? "whatPower1" : "whatPower2", 2);
+  int lives = prefs().getInt(keys::powerOf(side), 2);
   if (lives < 1 || lives > 2) lives = 2;
   (side == 1 ? whatPower1 : whatPower2) = lives;
   std::vector<Ref<GameObject>>& icons = side == 1 ? p1Powers : p2Powers;
@@ -227,7 +209,7 @@ void GameControl::startPowerCheck2() { startLives(2); }
 void GameControl::loseLife(int side) {
   int& lives = side == 1 ? whatPower1 : whatPower2;
   --lives;
-  prefs().setInt(side == 1 ? "whatPower1" : "whatPower2", lives);
+  prefs().setInt(keys::powerOf(side), lives);
   const Ref<Animator>& icons = side == 1 ? p1PowerAnimator : p2PowerAnimator;
   if (lives == 1) {
     with(icons, "powerAnimator", [](Animator& a) { a.setTrigger("PowerDown2"); });
@@ -245,21 +227,18 @@ void GameControl::FighterPowerCheck1() { loseLife(1); }
 void GameControl::FighterPowerCheck2() { loseLife(2); }
 
 void GameControl::setNextFight() {
-  with(PD_REF(fighterControl), [this](pd::fighterControl& f) {
-    with(f.wallColorControl, "fighterControl.wallColorControl", [](wallColorControl& w) { w.resetBack(); });
-    f.resetPosForNextFight();
-  });
+  if (game_) game_->nextBout(*this);
 }
 
 void GameControl::setRoundOver1() {
-  with(PD_REF(fighterControl), [](pd::fighterControl& f) { f.closeBonusForOver(); });
+  decided(2);
   show(PD_REF(fighterPowerPanel), false);
   resetLives();
   player2PointCheck();
 }
 
 void GameControl::setRoundOver2() {
-  with(PD_REF(fighterControl), [](pd::fighterControl& f) { f.closeBonusForOver(); });
+  decided(1);
   show(PD_REF(fighterPowerPanel), false);
   resetLives();
   player1PointCheck();

@@ -4,29 +4,11 @@
 
 #include "core/avatar/player_settings.h"
 #include "core/camera/camera_follow.h"
-#include "core/hammer/bot_controller.h"
+#include "core/keys/store_keys.h"
+#include "core/links/front_end_links.h"
 #include "core/match/game_control.h"
-#include "frontend/ads/google_admob_controller.h"
-#include "frontend/settings/settings_set.h"
-#include "minigames_first/bomber/bomber_control.h"
-#include "minigames_first/bomber/tank_control.h"
-#include "minigames_first/cars/soccer_bot_controller.h"
-#include "minigames_first/catcher/chicken_bot_controller.h"
-#include "minigames_first/finder/finder_bot_controller.h"
-#include "minigames_first/hunter/hunter_bot_controller.h"
-#include "minigames_first/shooter/shooter_bot_controller.h"
-#include "minigames_first/slicer/gun_control.h"
-#include "minigames_first/slicer/slicer_bot_controller.h"
-#include "minigames_second/fighter/fighter_bot_controller.h"
-#include "minigames_second/fighter/fighter_control.h"
-#include "minigames_second/fighter/figth_capsule_control.h"
-#include "minigames_second/restaurant/burger_bot_controller.h"
-#include "minigames_second/restaurant/burger_control.h"
-#include "minigames_second/runner/runner_bot_controller.h"
-#include "minigames_second/runner/runner_control.h"
-#include "minigames_second/sniper/gun_press_control.h"
-#include "minigames_second/sniper/sniper_bot_controller.h"
-#include "minigames_second/sniper/sniper_control.h"
+#include "core/match/match_game.h"
+#include "core/match/scene_names.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/legacy_animation.h"
 #include "platform/audio/audio_source.h"
@@ -66,96 +48,20 @@ void GameControl::startFight() {
   isStarted = true;
   with(PD_REF(camControl), [this](cameraFollow& c) { c.inBot = inBot; });
   startRoutine(waitGamePanelOpen(3));
-  startGameOf();
+  // The active game makes its avatars, computer opponent and controller live.
+  if (game_) game_->start(*this, inBot);
   startRoutine(WaitTutorDelay());
 }
 
-// Makes the active game's avatars, computer opponent and controller live.
-void GameControl::startGameOf() {
-  auto call = [this](const Ref<PlayerSettings>& who, const char* name, void (PlayerSettings::*start)()) {
-    with(who, name, [start](PlayerSettings& p) { (p.*start)(); });
-  };
-  // Player 1 first, then the computer (with its controller) or player 2.
-  auto avatars = [&](void (PlayerSettings::*start)(), auto&& startBot) {
-    call(PD_REF(playerSettings1), start);
-    if (inBot) {
-      call(PD_REF(botPlayerSettings), start);
-      startBot();
-    } else {
-      call(PD_REF(playerSettings2), start);
-    }
-  };
-  if (inHammer) {
-    avatars(&PlayerSettings::startHammer, [this] { with(PD_REF(hammerBot), [](BotController& b) { b.startBot(); }); });
-  } else if (inSlicer) {
-    with(PD_REF(gunControl), [](GunControl& g) { g.startGun(); });
-    avatars(&PlayerSettings::startSlicer,
-            [this] { with(PD_REF(slicerBot), [](slicerBotController& b) { b.startBot(); }); });
-  } else if (inHunter) {
-    avatars(&PlayerSettings::startHunter,
-            [this] { with(PD_REF(hunterBot), [](hunterBotController& b) { b.startBot(); }); });
-  } else if (inSoccer) {
-    avatars(&PlayerSettings::startSoccer,
-            [this] { with(PD_REF(soccerBot), [](soccerBotController& b) { b.startBot(); }); });
-    call(PD_REF(playerSettingsPolice), &PlayerSettings::startSoccer);
-  } else if (inDrop) {
-    avatars(&PlayerSettings::startDrop,
-            [this] { with(PD_REF(DropBot), [](soccerBotController& b) { b.startBot(); }); });
-    call(PD_REF(playerSettingsPoliceDrop), &PlayerSettings::startDrop);
-  } else if (inCatcher) {
-    avatars(&PlayerSettings::startChicken,
-            [this] { with(PD_REF(chickenBotController), [](pd::chickenBotController& b) { b.startBot(); }); });
-  } else if (inBomber) {
-    with(PD_REF(bomberControl), [](pd::bomberControl& b) { b.startTime(); });
-    call(PD_REF(playerSettings1), &PlayerSettings::startBomber);
-    if (inBot) {
-      with(PD_REF(playerSettingsBomber1), [this](PlayerSettings& p) {
-        with(p.tankControl, "playerSettingsBomber1.tankControl", [](tankControl& t) { t.inBot = true; });
-      });
-      with(PD_REF(botTankControl), [](tankControl& t) {
-        t.isBot = true;
-        t.startBot();
-      });
-      call(PD_REF(botPlayerSettings), &PlayerSettings::startBomber);
-    } else {
-      with(PD_REF(botTankControl), [](tankControl& t) { t.isBot = false; });
-      call(PD_REF(playerSettings2), &PlayerSettings::startBomber);
-    }
-  } else if (inShooter || inFinder || inBurger || inRunner) {
-    // The computer's controller starts before its avatar in these games.
-    void (PlayerSettings::*start)() = inShooter  ? &PlayerSettings::startShooter
-                                      : inFinder ? &PlayerSettings::startFinder
-                                      : inBurger ? &PlayerSettings::startBurger
-                                                 : &PlayerSettings::startRunner;
-    if (inBurger) with(PD_REF(burgerControl), [](pd::burgerControl& b) { b.startGame(); });
-    if (inRunner) with(PD_REF(runnerControl), [](pd::runnerControl& r) { r.startGame(); });
-    call(PD_REF(playerSettings1), start);
-    if (inBot) {
-      if (inShooter) with(PD_REF(shooterBotController), [](ShooterBotController& b) { b.startBot(); });
-      if (inFinder) with(PD_REF(finderBotController), [](pd::finderBotController& b) { b.startBot(); });
-      if (inBurger) with(PD_REF(burgerBotController), [](BurgerBotController& b) { b.startBot(); });
-      if (inRunner) with(PD_REF(runnerBotController), [](RunnerBotController& b) { b.startBot(); });
-      call(PD_REF(botPlayerSettings), start);
-    } else {
-      call(PD_REF(playerSettings2), start);
-    }
-  } else if (inFighter) {
-    show(PD_REF(fighterPowerPanel), true);
-    with(PD_REF(fighterControl), [](pd::fighterControl& f) { f.startGame(); });
-    if (inBot) {
-      with(PD_REF(fightCapsuleControl1), [](figthCapsuleControl& c) { c.withBot = true; });
-      with(PD_REF(fighterBotController), [](FighterBotController& b) { b.startBot(); });
-    }
-  } else if (inSniper) {
-    show(PD_REF(sniperBulletPanel), true);
-    with(PD_REF(sniperControl), [](pd::sniperControl& s) { s.startGame(); });
-    with(PD_REF(gunPressControl1), [](gunPressControl& g) { g.isStarted = true; });
-    if (inBot) {
-      with(PD_REF(sniperBotController), [](SniperBotController& b) { b.startBot(); });
-      with(PD_REF(gunPressControlBot), [](gunPressControl& g) { g.isStarted = true; });
-    } else {
-      with(PD_REF(gunPressControl2), [](gunPressControl& g) { g.isStarted = true; });
-    }
+void GameControl::startAvatars(void (PlayerSettings::*start)(), const std::function<void()>& startBot,
+                               BotStart order) {
+  with(PD_REF(playerSettings1), [start](PlayerSettings& p) { (p.*start)(); });
+  if (inBot) {
+    if (order == BotStart::BeforeItsAvatar) startBot();
+    with(PD_REF(botPlayerSettings), [start](PlayerSettings& p) { (p.*start)(); });
+    if (order == BotStart::AfterItsAvatar) startBot();
+  } else {
+    with(PD_REF(playerSettings2), [start](PlayerSettings& p) { (p.*start)(); });
   }
 }
 
@@ -172,7 +78,7 @@ Routine GameControl::WaitTutorDelay() {
 
 void GameControl::update() {
   with(PD_REF(MoneyTextADD), [](GameObject& g) {
-    if (Text* t = g.getComponent<Text>()) t->text = std::to_string(prefs().getInt("moneyPR", 0));
+    if (Text* t = g.getComponent<Text>()) t->text = std::to_string(prefs().getInt(keys::moneyPR, 0));
   });
   slowMotion();
   escapeKey();
@@ -202,7 +108,7 @@ void GameControl::escapeKey() {
 void GameControl::pauseFight() {
   if (inDead) return;
   if (inCatcher) with(PD_REF(chikenBackGroudnSOund), [](AudioSource& s) { s.volume = 0; });
-  with(PD_REF(settingsset), [](settingsSet& s) { s.checkSettings(); });
+  with(PD_REF(settingsset), [](SoundSettingsLink& s) { s.checkSettings(); });
   AudioListener::setVolume(0);
   isPaused = true;
   with(PD_REF(music), [](AudioSource& s) { s.mute = true; });
@@ -214,27 +120,27 @@ void GameControl::pauseFight() {
 
 void GameControl::resumeFight() {
   if (inDead) return;
-  if (inCatcher && prefs().getInt("whatSound", 0) == 1)
+  if (inCatcher && prefs().getInt(keys::whatSound, 0) == 1)
     with(PD_REF(chikenBackGroudnSOund), [](AudioSource& s) { s.volume = 0.5f; });
   // Sets the time scale: 1 when no interstitial shows, 0 while one does.
-  with(PD_REF(googleAdMobController), [](GoogleAdMobController& a) { a.ShowInterstitialAd(); });
+  with(PD_REF(googleAdMobController), [](InterstitialLink& a) { a.ShowInterstitialAd(); });
   startRoutine(waitGamePanelOpen(1));
   show(PD_REF(pausePanel), false);
-  with(PD_REF(settingsset), [](settingsSet& s) { s.waitSounds(); });
+  with(PD_REF(settingsset), [](SoundSettingsLink& s) { s.waitSounds(); });
   AudioListener::setVolume(1);
   isPaused = false;
-  whatMusic = prefs().getInt("whatMusic", 1);
+  whatMusic = prefs().getInt(keys::whatMusic, 1);
   if (whatMusic == 1) with(PD_REF(music), [](AudioSource& s) { s.mute = false; });
 }
 
 void GameControl::FightAgain() {
   whatPlay = 0;
-  with(PD_REF(settingsset), [](settingsSet& s) { s.waitSounds(); });
+  with(PD_REF(settingsset), [](SoundSettingsLink& s) { s.waitSounds(); });
   AudioListener::setVolume(1);
   show(PD_REF(pausePanel), false);
-  prefs().setInt("whatPlay", 0);
-  prefs().setInt("FirstGun", 0);
-  with(PD_REF(googleAdMobController), [](GoogleAdMobController& a) { a.ShowInterstitialAd(); });
+  prefs().setInt(keys::whatPlay, 0);
+  prefs().setInt(keys::FirstGun, 0);
+  with(PD_REF(googleAdMobController), [](InterstitialLink& a) { a.ShowInterstitialAd(); });
   resetLives();
   show(PD_REF(KO_Panel), false);
   leaveScene();
@@ -243,14 +149,14 @@ void GameControl::FightAgain() {
 }
 
 void GameControl::Menu() {
-  with(PD_REF(settingsset), [](settingsSet& s) { s.waitSounds(); });
+  with(PD_REF(settingsset), [](SoundSettingsLink& s) { s.waitSounds(); });
   AudioListener::setVolume(1);
   whatPlay = 0;
-  prefs().setInt("whatPlay", 0);
+  prefs().setInt(keys::whatPlay, 0);
   show(PD_REF(KO_Panel), false);
   show(PD_REF(pausePanel), false);
   Time::setTimeScale(1);
-  with(PD_REF(googleAdMobController), [](GoogleAdMobController& a) { a.ShowInterstitialAd(); });
+  with(PD_REF(googleAdMobController), [](InterstitialLink& a) { a.ShowInterstitialAd(); });
   resetLives();
   leaveScene();
   invoke("waitMenu", 1);
@@ -259,14 +165,14 @@ void GameControl::Menu() {
 
 void GameControl::resetLives() {
   whatPower1 = whatPower2 = 2;
-  prefs().setInt("whatPower1", 2);
-  prefs().setInt("whatPower2", 2);
+  prefs().setInt(keys::whatPower1, 2);
+  prefs().setInt(keys::whatPower2, 2);
 }
 
 void GameControl::resetRounds() {
   playerRounds1 = playerRounds2 = 0;
-  prefs().setInt("p1Rounds", 0);
-  prefs().setInt("p2Rounds", 0);
+  prefs().setInt(keys::p1Rounds, 0);
+  prefs().setInt(keys::p2Rounds, 0);
 }
 
 // Music down and the loading curtain up, before a load.
@@ -280,12 +186,12 @@ void GameControl::leaveScene() {
 
 void GameControl::loadSameScene() {
   const std::string& active = engine().scenes().activeScene().name;
-  engine().scenes().loadScene(active == "2_GameScene-2" ? "2_GameScene-2" : "2_GameScene");
+  engine().scenes().loadScene(active == scene_names::Game2 ? scene_names::Game2 : scene_names::Game);
 }
 
 void GameControl::waitAgain() { loadSameScene(); }
 
-void GameControl::waitMenu() { engine().scenes().loadScene("1_MenuScene"); }
+void GameControl::waitMenu() { engine().scenes().loadScene(scene_names::Menu); }
 
 void GameControl::afterAds() { show(PD_REF(goPanel), true); }
 
@@ -296,7 +202,7 @@ void GameControl::goButton() {
 
 void GameControl::setSoundAfterAds() {
   AudioListener::setPause(false);
-  with(PD_REF(settingsset), [](settingsSet& s) { s.checkSettings(); });
+  with(PD_REF(settingsset), [](SoundSettingsLink& s) { s.checkSettings(); });
 }
 
 }  // namespace pd

@@ -1,5 +1,7 @@
 // A decided round: the report, the voices, the count, the banner and coins,
-// then either the next round (a reload) or the end room after three wins.
+// then either the next round (a reload) or the end room once a side has won
+// the game's rounds to win. Each count and each won match is announced on the
+// engine's MatchEvents.
 // The round-end routines wait in real time so slow motion does not stretch
 // them.
 #include <string>
@@ -8,8 +10,10 @@
 #include "core/avatar/player_settings.h"
 #include "core/camera/camera_follow.h"
 #include "core/endroom/end_room_control.h"
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
-#include "minigames_first/slicer/gun_control.h"
+#include "core/match/match_events.h"
+#include "core/match/match_game.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/legacy_animation.h"
 #include "platform/audio/audio_source.h"
@@ -18,10 +22,6 @@
 #include "platform/store/settings_store.h"
 
 namespace pd {
-
-namespace {
-constexpr int kRoundsToWin = 3;
-}  // namespace
 
 bool GameControl::voicedGame() const {
   return inSlicer || inHunter || inCatcher || inBomber || inShooter || inFinder || inDrop || inBurger || inRunner ||
@@ -41,8 +41,8 @@ void GameControl::reportRound(int winner) {
   }
   roundReported = true;
   startRoutine(winner == 1 ? Player1PointCheckDelay() : Player2PointCheckDelay());
-  if (int g = prefs().getInt("whatGame", 1); g >= 12 && g <= 15) {
-    prefs().setInt("BurgerFinish", 1);
+  if (playsInSecondPartyScene(storedGame(prefs()))) {
+    prefs().setInt(keys::BurgerFinish, 1);
     show(PD_REF(sniperBulletPanel), false);
   }
 }
@@ -54,12 +54,12 @@ Routine GameControl::Player2PointCheckDelay() { return pointCheckDelay(2); }
 Routine GameControl::pointCheckDelay(int winner) {
   if (inHammer) {
     // The hammer's loser speaks instead of the winner.
-    prefs().setInt("PlayerWhoSoundHit", winner == 1 ? 2 : 1);
+    prefs().setInt(keys::PlayerWhoSoundHit, winner == 1 ? 2 : 1);
     invoke("waitOverSound", 0.1f);
   }
   const bool voiced = voicedGame();
   if (voiced) {
-    prefs().setInt("PlayerWhoSoundHit", winner);
+    prefs().setInt(keys::PlayerWhoSoundHit, winner);
     StopGameNewGames = true;
     WinnerSoundEfect();
     if (inBomber) {
@@ -71,7 +71,7 @@ Routine GameControl::pointCheckDelay(int winner) {
   }
   co_await waitSeconds(2);
   ++whatPlay;
-  prefs().setInt("whatPlay", whatPlay);
+  prefs().setInt(keys::whatPlay, whatPlay);
   if (voiced) invoke("PanelOpenSound", 0.85f);
   if (winner == 1)
     roundCheck1();
@@ -116,8 +116,8 @@ void GameControl::roundCheck2() {
 // Stores the side's new count and goes on to the next round or the end room.
 void GameControl::countRound(int side) {
   const int rounds = side == 1 ? playerRounds1 : playerRounds2;
-  const bool matchWon = rounds >= kRoundsToWin;
-  if (inSlicer) with(PD_REF(gunControl), [](GunControl& g) { g.stopGun(); });
+  const bool matchWon = rounds >= roundsToWin(playing_);
+  if (game_) game_->roundCounted(*this, side, matchWon);
   with(side == 1 ? pointAnim1 : pointAnim2, "pointAnim",
        [matchWon](Animator& a) { a.setTrigger(matchWon ? "Goal2" : "Goal1"); });
   with(PD_REF(camControl), [matchWon](cameraFollow& c) {
@@ -126,8 +126,11 @@ void GameControl::countRound(int side) {
     else
       c.finishRound();
   });
-  prefs().setInt(side == 1 ? "p1Rounds" : "p2Rounds", rounds);
+  prefs().setInt(keys::roundsOf(side), rounds);
   checkRounds();
+  MatchEvents& events = engine().module<MatchEvents>();
+  events.announce(RoundCounted{playing_, side, playerRounds1, playerRounds2});
+  if (matchWon) events.announce(MatchEnded{playing_, side, playerRounds1, playerRounds2});
   if (!matchWon)
     waitNext = startRoutine(waitNextCor());
   else if (side == 1)
@@ -137,10 +140,10 @@ void GameControl::countRound(int side) {
 }
 
 void GameControl::checkRounds() {
-  playerRounds1 = storedRounds("p1Rounds");
-  playerRounds2 = storedRounds("p2Rounds");
+  playerRounds1 = storedRounds(keys::p1Rounds);
+  playerRounds2 = storedRounds(keys::p2Rounds);
   showStars();
-  if (prefs().getInt("whatSound", 0) == 1) with(PD_REF(roundWinSound), [](AudioSource& s) { s.play(); });
+  if (prefs().getInt(keys::whatSound, 0) == 1) with(PD_REF(roundWinSound), [](AudioSource& s) { s.play(); });
 }
 
 Routine GameControl::waitNextCor() {
@@ -167,7 +170,7 @@ void GameControl::hideGameRoots() {
       {&soccerGame, "soccerGame"},   {&catcherGame, "catcherGame"}, {&bomberGame, "bomberGame"},
       {&shooterGame, "shooterGame"}, {&finderGame, "finderGame"},   {&dropGame, "dropGame"}};
   for (const auto& [root, name] : firstScene) show(*root, name, false);
-  if (int g = prefs().getInt("whatGame", 1); g >= 12 && g <= 15) {
+  if (playsInSecondPartyScene(storedGame(prefs()))) {
     show(PD_REF(burgerGame), false);
     show(PD_REF(runnerGame), false);
     show(PD_REF(fighterGame), false);
@@ -210,15 +213,15 @@ Routine GameControl::matchEndCor(int winner) {
 // The scene turns into the end room, with `winner` 1 or 2 on the podium.
 void GameControl::openEndRoom(int winner) {
   show(PD_REF(EndRoom), true);
-  const int stored = prefs().getInt("whatGame", 1);
-  if (stored == 14 || stored == 15) {
-    if (stored == 14)
+  // A game whose rig stays put hands the view back to the main camera.
+  if (const CameraFollow rig = cameraOf(storedGame(prefs())); rigStaysPut(rig)) {
+    if (rig == CameraFollow::RoofFixed)
       show(PD_REF(RoofFighterCamera), false);
     else
       show(PD_REF(SniperCamera), false);
     show(PD_REF(MainCamera), true);
   }
-  if (winner == 1) prefs().setInt("FirstGun", 0);
+  if (winner == 1) prefs().setInt(keys::FirstGun, 0);
   show(PD_REF(ControlUI), false);
   show(PD_REF(gamePanel), false);
   show(PD_REF(coinpanel), false);

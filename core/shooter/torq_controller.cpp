@@ -1,6 +1,6 @@
 #include "core/shooter/torq_controller.h"
 
-#include "minigames_first/shooter/ground_check.h"
+#include "core/links/shooter_links.h"
 #include "platform/core/transform.h"
 #include "platform/diag/log.h"
 #include "platform/physics/rigidbody.h"
@@ -29,7 +29,8 @@ void torqController::update() {
   if (!body) return;
   float x = body->transform().localEulerAngles().x;
   currrentRot = x > 180 ? x - 360 : x;
-  if (groundCheck && groundCheck->isGrounded) canJump = std::abs(currrentRot) <= jumpRot;
+  GroundSensorLink* sensor = groundCheck.link();
+  if (sensor && sensor->isGrounded) canJump = std::abs(currrentRot) <= jumpRot;
 }
 
 // The engine recomputes the inertia frame from the shape; keep it unrotated
@@ -41,8 +42,9 @@ void torqController::lateUpdate() {
 void torqController::fixedUpdate() {
   Rigidbody* body = rb.get();
   if (!body) return;
-  bool grounded = groundCheck && groundCheck->isGrounded;
-  bool touched = groundCheck && groundCheck->isCollided;
+  GroundSensorLink* sensor = groundCheck.link();
+  bool grounded = sensor && sensor->isGrounded;
+  bool touched = sensor && sensor->isCollided;
   if (touched && !grounded && !inHit) correctTilt();
   if (!grounded) {
     canJump = false;

@@ -2,18 +2,20 @@
 // Keeps the shooter's capsule upright by torque about its local x axis (the
 // game is seen from the side, so that is the only tilt that matters), adds
 // extra fall in the air, and says when a jump is allowed.
+#include "core/links/link_ref.h"
 #include "platform/core/component.h"
 
 namespace pd {
 
 class Rigidbody;
 class groundCheck;
+class GroundSensorLink;
 
 class torqController : public ComponentOf<torqController> {
  public:
   int whatPlayer = 1;  // the balance runs for sides 1 and 2 only
   Ref<Rigidbody> rb;
-  Ref<pd::groundCheck> groundCheck;
+  LinkRef<pd::groundCheck, GroundSensorLink> groundCheck;
   // Degrees: dead band, strong-correction threshold, largest tilt for a jump.
   float minRot = 4, maxRot = 25, jumpRot = 20;
   // Angular accelerations: normal, strong, strong while nearly still.

@@ -1,5 +1,6 @@
 #include "frontend/startup/grafik_kontrol.h"
 
+#include "core/match/scene_names.h"
 #include "platform/core/engine.h"
 #include "platform/scene/scene_manager.h"
 
@@ -12,7 +13,7 @@ void GrafikKontrol::start() {
 
 Routine GrafikKontrol::startGame() {
   co_await waitSeconds(5);
-  engine().scenes().loadScene("1_MenuScene");
+  engine().scenes().loadScene(scene_names::Menu);
 }
 
 }  // namespace pd

@@ -1,14 +1,14 @@
 #pragma once
 // A bomber tank; its driving and firing come with the bomber game.
+#include "core/links/tank_link.h"
 #include "platform/core/component.h"
 
 namespace pd {
 
-class tankControl : public ComponentOf<tankControl> {
+class tankControl : public ComponentOf<tankControl, TankLink> {
  public:
-  bool inBot = false;
-  bool isBot = false;
   void startBot() {}
+  void startTank() override {}
 };
 
 }  // namespace pd

@@ -1,12 +1,12 @@
 #pragma once
 // The pinata field's spawner; its behaviour comes with the pinata field.
+#include "core/links/bot_flag_link.h"
 #include "platform/core/component.h"
 
 namespace pd {
 
-class PinSpawnControl : public ComponentOf<PinSpawnControl> {
+class PinSpawnControl : public ComponentOf<PinSpawnControl, BotFlagLink> {
  public:
-  bool inBot = false;
   void stopSpawn() {}
 };
 

@@ -1,15 +1,14 @@
 #pragma once
 // A shooter avatar's ground sensor; its ray, dust and edge zones come with
 // the shooter game.
+#include "core/links/shooter_links.h"
 #include "platform/core/component.h"
 
 namespace pd {
 
-class groundCheck : public ComponentOf<groundCheck> {
+class groundCheck : public ComponentOf<groundCheck, GroundSensorLink> {
  public:
-  bool isGrounded = false;  // the ground ray hits
-  bool isCollided = false;  // touched the ground since it last left it
-  void playJumpPart() {}
+  void playJumpPart() override {}
 };
 
 }  // namespace pd

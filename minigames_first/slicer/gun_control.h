@@ -1,12 +1,12 @@
 #pragma once
 // The slicer's fruit launcher; its behaviour comes with the slicer game.
+#include "core/links/bot_flag_link.h"
 #include "platform/core/component.h"
 
 namespace pd {
 
-class GunControl : public ComponentOf<GunControl> {
+class GunControl : public ComponentOf<GunControl, BotFlagLink> {
  public:
-  bool inBot = false;
   void startGun() {}
   void stopGun() {}
 };

@@ -1,16 +1,12 @@
 #pragma once
 // The restaurant's computer opponent; its behaviour comes with the restaurant game.
+#include "core/links/restaurant_links.h"
 #include "platform/core/component.h"
-#include "platform/core/transform.h"
 
 namespace pd {
 
-class BurgerBotController : public ComponentOf<BurgerBotController> {
+class BurgerBotController : public ComponentOf<BurgerBotController, BurgerBotLink> {
  public:
-  bool stickControlled = false;
-  // The serving turn toward a customer.
-  bool isClosePinata = false;
-  Ref<Transform> closestPinata;
   void startBot() {}
 };
 

@@ -2,18 +2,17 @@
 // The restaurant floor; its behaviour comes with the restaurant game.
 #include <vector>
 
+#include "core/links/restaurant_links.h"
 #include "minigames_second/restaurant/stick_control.h"
 #include "platform/core/component.h"
 
 namespace pd {
 
-class burgerControl : public ComponentOf<burgerControl> {
+class burgerControl : public ComponentOf<burgerControl, BurgerFloorLink> {
  public:
   bool withBot = false;
-  // Ready thrown items per kind, filled by the scene.
-  std::vector<Ref<stickControl>> fantaControls, cokeControls, burgerControls;
   void startGame() {}
-  void reduceCount() {}
+  void reduceCount() override {}
 };
 
 }  // namespace pd

@@ -1,14 +1,13 @@
 #pragma once
 // A restaurant customer's head sensor; its behaviour comes with the restaurant game.
+#include "core/links/restaurant_links.h"
 #include "platform/core/component.h"
-#include "platform/math/vec.h"
 #include "platform/physics/rigidbody.h"
 
 namespace pd {
 
-class headStickControl : public ComponentOf<headStickControl> {
+class headStickControl : public ComponentOf<headStickControl, HeadStickLink> {
  public:
-  Vec3 forceDirect{0};  // direction of the order that hit
   Ref<Rigidbody> headRb;
 };
 

@@ -4,6 +4,7 @@
 #include "core/avatar/feet_contact.h"
 #include "core/avatar/player_settings.h"
 #include "core/match/game_control.h"
+#include "core/match/game_table.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
 #include "platform/input/joystick.h"
@@ -63,23 +64,23 @@ void addJoint(GameObject& g, const PartLayout& s, Rigidbody* parent) {
   j->setAngularYZDrive(APRController::driveOf(spring));
 }
 
-// Mode flags by game number, on the hub and the body.
+// Mode flags by game, on the hub and the body.
 void applyGame(PlayerSettings& hub, APRController& body, int game) {
-  switch (game) {
-    case 1: hub.isHammer = true; break;
-    case 2: hub.isSlicer = true; break;
-    case 3: hub.isHunter = true; break;
-    case 4:
-    case 10: hub.isSoccer = true; break;
-    case 5: hub.isChatcher = true; break;
-    case 6:
+  switch (static_cast<GameId>(game)) {
+    case GameId::Hammer: hub.isHammer = true; break;
+    case GameId::Slicer: hub.isSlicer = true; break;
+    case GameId::Hunter: hub.isHunter = true; break;
+    case GameId::Soccer:
+    case GameId::Drop: hub.isSoccer = true; break;
+    case GameId::Catcher: hub.isChatcher = true; break;
+    case GameId::Bomber:
       hub.isBomber = true;
       body.isBomber = true;
       break;
-    case 7: hub.isShooter = true; break;
-    case 8: hub.isFinder = true; break;
-    case 12: hub.isBurger = true; break;
-    case 13: body.isRunner = true; break;
+    case GameId::Shooter: hub.isShooter = true; break;
+    case GameId::Finder: hub.isFinder = true; break;
+    case GameId::Restaurant: hub.isBurger = true; break;
+    case GameId::Runner: body.isRunner = true; break;
     default: break;
   }
 }

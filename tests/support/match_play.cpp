@@ -1,11 +1,12 @@
 #include "tests/support/match_play.h"
 
+#include "core/keys/store_keys.h"
+#include "core/match/match_events.h"
 #include "platform/core/engine.h"
 #include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
 #include "scenes/register_scenes.h"
 #include "tools/autoplay/autoplay_driver.h"
-#include "tools/autoplay/game_facts.h"
 
 namespace pd::testing {
 
@@ -17,28 +18,25 @@ MatchLog playMatches(const MatchPlay& play) {
   AutoplayDriver driver(e, AutoplayOptions{play.game, play.againstComputer, play.matches, play.seed});
   MatchLog log;
   if (!driver.begin()) return log;
-  SettingsStore& store = e.store();
-  const int toWin = roundsToWin(play.game);
-  int p1 = store.getInt("p1Rounds"), p2 = store.getInt("p2Rounds");
   bool afterEnd = false;
+  // The match announces its rounds; the first one after an end room that
+  // counts 1 in all began at 0-0.
+  MatchEvents::Subscription listening = e.module<MatchEvents>().subscribe({
+      [&](const RoundCounted& r) {
+        log.roundsP1 += r.winner == 1;
+        log.roundsP2 += r.winner == 2;
+        if (afterEnd && r.p1Rounds + r.p2Rounds == 1) ++log.freshStarts;
+        afterEnd = false;
+      },
+      [&](const MatchEnded& m) {
+        ++log.matchesEnded;
+        log.winners.push_back(m.winner);
+        afterEnd = true;
+      },
+  });
   const int frames = static_cast<int>(play.maxSecondsPerMatch / runner.frameSeconds()) * play.matches;
   for (int frame = 0; frame < frames; ++frame) {
     runner.frames(1);
-    // A round is a rise of one counter; a new match clears both.
-    const int a = store.getInt("p1Rounds"), b = store.getInt("p2Rounds");
-    log.roundsP1 += a > p1;
-    log.roundsP2 += b > p2;
-    if ((a > p1 && a == toWin) || (b > p2 && b == toWin)) {
-      ++log.matchesEnded;
-      log.winners.push_back(a == toWin ? 1 : 2);
-      afterEnd = true;
-    }
-    if (afterEnd && a == 0 && b == 0) {
-      ++log.freshStarts;
-      afterEnd = false;
-    }
-    p1 = a;
-    p2 = b;
     if (play.eachFrame) play.eachFrame(e);
     driver.afterFrame(log.matchesEnded);
     if (driver.finished(log.matchesEnded)) {
@@ -46,9 +44,10 @@ MatchLog playMatches(const MatchPlay& play) {
       break;
     }
   }
-  log.money = store.getInt("moneyPR");
-  log.finalP1 = store.getInt("p1Rounds");
-  log.finalP2 = store.getInt("p2Rounds");
+  SettingsStore& store = e.store();
+  log.money = store.getInt(keys::moneyPR);
+  log.finalP1 = store.getInt(keys::p1Rounds);
+  log.finalP2 = store.getInt(keys::p2Rounds);
   log.gameSeconds = e.time().time;
   return log;
 }

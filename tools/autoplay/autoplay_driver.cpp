@@ -1,17 +1,25 @@
 #include "tools/autoplay/autoplay_driver.h"
 
 #include "core/avatar/player_settings.h"
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
+#include "core/match/game_table.h"
+#include "core/match/scene_names.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/events.h"
-#include "tools/autoplay/game_facts.h"
 
 namespace pd {
 
 namespace {
+// The scene the menu loads for a game; the first party scene for a number
+// without a game, which then sets up nothing and says so.
+const char* sceneOf(int game) {
+  const GameRow* row = findGame(game);
+  return row ? row->scene : scene_names::Game;
+}
 // How long a person looks at the end room before pressing rematch.
 constexpr float kEndRoomPause = 1.5f;
 }  // namespace
@@ -37,13 +45,13 @@ AutoplayDriver::AutoplayDriver(Engine& engine, AutoplayOptions options)
 bool AutoplayDriver::begin() {
   SettingsStore& s = engine_.store();
   // As the menu does before a match.
-  s.setInt("whatGame", options_.game);
-  s.setInt("inBot", options_.againstComputer ? 1 : 0);
-  s.setInt("p1Rounds", 0);
-  s.setInt("p2Rounds", 0);
-  s.setInt("whatPlay", 0);
+  s.setInt(keys::whatGame, options_.game);
+  s.setInt(keys::inBot, options_.againstComputer ? 1 : 0);
+  s.setInt(keys::p1Rounds, 0);
+  s.setInt(keys::p2Rounds, 0);
+  s.setInt(keys::whatPlay, 0);
   startsMatches_ = true;
-  if (!engine_.scenes().loadImmediately(sceneFor(options_.game))) {
+  if (!engine_.scenes().loadImmediately(sceneOf(options_.game))) {
     log::error("autoplay", "no scene for game " + std::to_string(options_.game));
     return false;
   }

@@ -6,6 +6,7 @@
 
 #include "core/avatar/apr_controller.h"
 #include "core/avatar/player_settings.h"
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "platform/core/engine.h"
 #include "platform/input/joystick.h"
@@ -43,8 +44,8 @@ class AvatarField : public ::testing::Test {
 
   // The match controller of a party scene; it starts before the avatars.
   GameControl* addMatch(int game, bool onePlayer) {
-    engine().store().setInt("whatGame", game);
-    engine().store().setInt("inBot", onePlayer ? 1 : 0);
+    engine().store().setInt(keys::whatGame, game);
+    engine().store().setInt(keys::inBot, onePlayer ? 1 : 0);
     return engine().createObject("GameControl")->addComponent<GameControl>();
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/keys/store_keys.h"
 #include "platform/audio/audio_source.h"
 #include "platform/time/time.h"
 #include "tests/core/avatar/avatar_fixture.h"
@@ -48,8 +49,8 @@ TEST_F(Hub, OnePlayerMoveVectorIsTwiceTheStick) {
     SCOPED_TRACE(onePlayer ? "one player" : "two players");
     HeadlessRunner fresh;
     buildGroundFloor(fresh.engine(), Vec3(0), Vec3(40, 1, 40));
-    fresh.engine().store().setInt("whatGame", 2);
-    fresh.engine().store().setInt("inBot", onePlayer ? 1 : 0);
+    fresh.engine().store().setInt(keys::whatGame, 2);
+    fresh.engine().store().setInt(keys::inBot, onePlayer ? 1 : 0);
     auto* gc = fresh.engine().createObject("GameControl")->addComponent<GameControl>();
     AvatarOptions o;
     o.gameControl = gc;
@@ -135,8 +136,8 @@ TEST_F(Hub, LostRoundIsReportedOnce) {
                                     << " loses");
     HeadlessRunner fresh;
     buildGroundFloor(fresh.engine(), Vec3(0), Vec3(40, 1, 40));
-    fresh.engine().store().setInt("whatGame", 2);
-    fresh.engine().store().setInt("inBot", c.onePlayer ? 1 : 0);
+    fresh.engine().store().setInt(keys::whatGame, 2);
+    fresh.engine().store().setInt(keys::inBot, c.onePlayer ? 1 : 0);
     auto* gc = fresh.engine().createObject("GameControl")->addComponent<GameControl>();
     Avatar sides[2];
     for (int s = 0; s < 2; ++s) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/camera/camera_follow.h"
+#include "core/keys/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/store/settings_store.h"
@@ -225,7 +226,7 @@ TEST_F(RigTest, ShakesAndFlashesByGame) {
     Engine& en = fresh.engine();
     cameraFollow& rig = *buildCameraRigs(en).camControl;
     c.flag(rig);
-    en.store().setInt("whatGame", c.whatGame);
+    en.store().setInt(keys::whatGame, c.whatGame);
     rig.finishCamMove();
     EXPECT_EQ(rig.camAnim->isPlaying() ? rig.camAnim->currentClip() : "", c.clip) << c.whatGame;
     EXPECT_EQ(rig.camRedColorAnim->isPlaying(), c.red) << c.whatGame;

@@ -1,5 +1,6 @@
 // Carrying a chicken to the cage and a shape to its slot: where the item is
 // held, the arms, the root's constraints, the door blink and the drops.
+#include "core/keys/store_keys.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/renderer.h"
 #include "platform/store/settings_store.h"
@@ -31,7 +32,7 @@ TEST_F(Hold, ChickenHeldByLayoutThenThrown) {
     SCOPED_TRACE(layout);
     HeadlessRunner fresh;
     Engine& e = fresh.engine();
-    e.store().setString("JoystickLeftRightSC", layout);
+    e.store().setString(keys::JoystickLeftRightSC, layout);
     buildGroundFloor(e, Vec3(0), Vec3(40, 1, 40));
     Carrier c = spawnCarrier(e, 5);
     PlayerSettings& h = *c.hub;

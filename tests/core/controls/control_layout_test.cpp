@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/controls/game_button_scene.h"
+#include "core/keys/store_keys.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
@@ -40,8 +41,8 @@ struct LayoutScene {
   std::map<C, GameObject*> objects;
 
   LayoutScene(int game, bool onePlayer, bool startActive) {
-    e.store().setInt("whatGame", game);
-    e.store().setInt("inBot", onePlayer ? 1 : 0);
+    e.store().setInt(keys::whatGame, game);
+    e.store().setInt(keys::inBot, onePlayer ? 1 : 0);
     e.scenes().add("party", 2, [&](Engine& en) {
       buttons = en.createObject("Buttons")->addComponent<GameButton_Scene>();
       for (int i = 0; i < static_cast<int>(C::Count); ++i) {

@@ -3,6 +3,7 @@
 #include "core/controls/button_feedback.h"
 #include "core/controls/joystick_ekstra.h"
 #include "core/controls/joystick_settings.h"
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "platform/input/input_system.h"
 #include "platform/input/joystick.h"
@@ -59,11 +60,11 @@ struct JoystickScene : ::testing::Test {
 }  // namespace
 
 TEST_F(JoystickScene, PartySceneForcesTheNormalLayoutAndHoldsTimeUntilTheDelayedCall) {
-  e.store().setString("JoystickLeftRightSC", "True");
-  e.store().setString("FixedJoystickSC", "True");
-  e.store().setInt("inBot", 1);
+  e.store().setString(keys::JoystickLeftRightSC, "True");
+  e.store().setString(keys::FixedJoystickSC, "True");
+  e.store().setInt(keys::inBot, 1);
   build(2);
-  EXPECT_EQ(e.store().getString("JoystickLeftRightSC"), "False");
+  EXPECT_EQ(e.store().getString(keys::JoystickLeftRightSC), "False");
   EXPECT_FLOAT_EQ(Time::timeScale(), 0);
   runner.frames(1);
   EXPECT_EQ(js1->type, JoystickType::Fixed);
@@ -84,7 +85,7 @@ TEST_F(JoystickScene, PartySceneForcesTheNormalLayoutAndHoldsTimeUntilTheDelayed
 }
 
 TEST_F(JoystickScene, DynamicJoysticksWhenTheFixedChoiceIsOff) {
-  e.store().setString("FixedJoystickSC", "False");
+  e.store().setString(keys::FixedJoystickSC, "False");
   build(2);
   runner.frames(1);
   EXPECT_EQ(js1->type, JoystickType::Dynamic);
@@ -97,7 +98,7 @@ TEST_F(JoystickScene, MenuPreviewFollowsTheMirroredToggleWithoutPilingUpTweens) 
   // Restarted every frame, the glide closes in on its target.
   runner.seconds(5);
   EXPECT_NEAR(rect1->anchoredPosition().x, -551, 0.5f);
-  e.store().setString("JoystickLeftRightSC", "True");
+  e.store().setString(keys::JoystickLeftRightSC, "True");
   runner.frames(1);
   EXPECT_FALSE(name1->activeSelf());
   EXPECT_TRUE(name1eks->activeSelf());
@@ -124,28 +125,28 @@ TEST(JoystickSettingsTest, FirstRunWritesTheDefaultsAndTogglesStoreText) {
   settings->FixedJoystickToogle = fixedToggle;
   settings->JoystickLeftRightToogles = sideToggle;
   runner.frames(1);
-  EXPECT_EQ(e.store().getInt("JoystickRightLeftSelect"), 1);
-  EXPECT_EQ(e.store().getString("JoystickLeftRightSC"), "False");
-  EXPECT_EQ(e.store().getString("FixedJoystickSC"), "False");
+  EXPECT_EQ(e.store().getInt(keys::JoystickRightLeftSelect), 1);
+  EXPECT_EQ(e.store().getString(keys::JoystickLeftRightSC), "False");
+  EXPECT_EQ(e.store().getString(keys::FixedJoystickSC), "False");
   EXPECT_FALSE(fixedToggle->isOn());
   EXPECT_FALSE(sideToggle->isOn());
   settings->JoystickLeftRightToogle();
   runner.frames(1);
-  EXPECT_EQ(e.store().getString("JoystickLeftRightSC"), "True");
+  EXPECT_EQ(e.store().getString(keys::JoystickLeftRightSC), "True");
   EXPECT_TRUE(sideToggle->isOn());
   settings->JoystickLeftRightToogle();
-  EXPECT_EQ(e.store().getString("JoystickLeftRightSC"), "False");
+  EXPECT_EQ(e.store().getString(keys::JoystickLeftRightSC), "False");
 }
 
 TEST(JoystickSettingsTest, LaterRunsKeepTheStoredChoices) {
   HeadlessRunner runner;
   Engine& e = runner.engine();
-  e.store().setInt("JoystickRightLeftSelect", 1);
-  e.store().setString("FixedJoystickSC", "True");
+  e.store().setInt(keys::JoystickRightLeftSelect, 1);
+  e.store().setString(keys::FixedJoystickSC, "True");
   auto* settings = e.createObject("Settings")->addComponent<JoystickSettings>();
   runner.frames(1);
   EXPECT_TRUE(settings->FixedJoystick);
-  EXPECT_EQ(e.store().getString("FixedJoystickSC"), "True");
+  EXPECT_EQ(e.store().getString(keys::FixedJoystickSC), "True");
 }
 
 TEST(HideShowButtonsTest, TabHidesThenShowsTheButtons) {

@@ -8,6 +8,7 @@
 #include "core/crates/prop_hit.h"
 #include "core/crates/prop_sets.h"
 #include "core/effects/particle_repo.h"
+#include "core/keys/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -143,7 +144,7 @@ TEST(Crates, HunterCratesLaunchTheirPinataAndSlicerCratesFreeASliceableChicken) 
 TEST(Crates, BarrelsFreeAChickenAndSoundOnlyWithSoundOn) {
   for (int whatSound : {1, 0}) {
     Field f("1_Hammer");
-    f.e.store().setInt("whatSound", whatSound);
+    f.e.store().setInt(keys::whatSound, whatSound);
     GameObject* barrel = buildBarrel(f.e, f.set, f.field, Vec3(1, 0, 1));
     auto* b = barrel->getComponent<ChickenBoxControl>();
     auto* sound = f.e.createObject("hit")->addComponent<AudioSource>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/endroom/end_room_control.h"
+#include "core/keys/store_keys.h"
 #include "platform/anim/legacy_animation.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
@@ -133,7 +134,7 @@ TEST(EndRoomTest, RunnerHidesTheFloorOnlyOutsideTheBoxingScene) {
   for (int index : {2, 3}) {
     HeadlessRunner runner;
     Engine& e = runner.engine();
-    e.store().setInt("whatGame", 13);
+    e.store().setInt(keys::whatGame, 13);
     e.scenes().add("room", index, [](Engine& en) {
       auto* room = en.createObject("EndRoom")->addComponent<endRoomControl>();
       room->basePlane = en.createObject("Floor");
@@ -147,10 +148,10 @@ TEST(EndRoomTest, RunnerHidesTheFloorOnlyOutsideTheBoxingScene) {
 TEST(EndRoomTest, StartDressesTheFiguresFillsAnchorsAndMirrorsForTheLayout) {
   HeadlessRunner runner;
   Engine& e = runner.engine();
-  e.store().setInt("DressNumber", 3);
-  e.store().setInt("DressNumber2", 40);  // out of range: the plain look
-  e.store().setInt("whatBot", 5);
-  e.store().setString("JoystickLeftRightSC", "True");
+  e.store().setInt(keys::DressNumber, 3);
+  e.store().setInt(keys::DressNumber2, 40);  // out of range: the plain look
+  e.store().setInt(keys::whatBot, 5);
+  e.store().setString(keys::JoystickLeftRightSC, "True");
   auto* room = e.createObject("EndRoom")->addComponent<endRoomControl>();
   room->inBot = true;
   LookProbe* looks[3];

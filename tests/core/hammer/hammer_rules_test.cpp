@@ -11,8 +11,11 @@
 #include "core/hammer/bullet_control.h"
 #include "core/hammer/chicken_control.h"
 #include "core/hammer/collision_control.h"
+#include "core/hammer/hammer_match.h"
 #include "core/hammer/hammer_set.h"
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
+#include "core/match/match_games.h"
 #include "platform/anim/legacy_animation.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -198,12 +201,12 @@ TEST_F(HammerRules, PickupsWaitThenGoToTheToucherAndCoinsPayAnyone) {
   runner.frames(1);
   EXPECT_EQ(e.findObjectOfType<bonusControl>(), nullptr);
   // A coin touched by side 2 (the computer, say) still pays.
-  int before = e.store().getInt("moneyPR");
+  int before = e.store().getInt(keys::moneyPR);
   bonusControl* coin = pickup(&bonusControl::coin);
   runner.seconds(1.6f);
   coin->onCollisionEnter(touch(*redPart));
   coin->onCollisionEnter(touch(*redPart));
-  EXPECT_EQ(e.store().getInt("moneyPR"), before + 10);
+  EXPECT_EQ(e.store().getInt(keys::moneyPR), before + 10);
   (void)gc;
 }
 
@@ -283,6 +286,7 @@ TEST_F(HammerRules, AHeadInAWallOffZoneLosesTheRoundForItsSide) {
   trigger->setTrigger(true);
   GameObject* other = e.createObject("Wall");
   auto* wall = other->addComponent<BoxCollider>();
+  e.module<MatchGames>().add(std::make_unique<HammerMatch>());
   GameControl* gc = e.createObject("GameControl")->addComponent<GameControl>();
   gc->playerSettingsHammer1 = blue;
   gc->playerSettingsHammer2 = red;

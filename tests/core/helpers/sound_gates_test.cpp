@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/helpers/sound_gates.h"
+#include "core/keys/store_keys.h"
 #include "platform/audio/audio_source.h"
 #include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
@@ -44,7 +45,7 @@ TEST(SoundGates, SourceVolumeFollowsTheSoundSwitchAndPanel) {
     SCOPED_TRACE(c.name);
     HeadlessRunner runner;
     Engine& e = runner.engine();
-    e.store().setInt("whatSound", c.whatSound);
+    e.store().setInt(keys::whatSound, c.whatSound);
     GameObject* obj = e.createObject("Gate");
     auto* src = obj->addComponent<AudioSource>();
     src->playOnAwake = false;

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
+#include "core/match/game_table.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/legacy_animation.h"
 #include "platform/audio/audio_source.h"
@@ -34,12 +36,12 @@ class PartyMatch : public ::testing::Test {
     EXPECT_NE(g, nullptr);
     return *g;
   }
-  static std::string sceneFor(int game) { return game >= 12 ? scene_names::Game2 : scene_names::Game; }
+  static std::string sceneFor(int game) { return findGame(game)->scene; }
 
   // Writes the game and mode, loads the scene and runs its first frame.
   void load(int game, int inBot) {
-    store().setInt("whatGame", game);
-    store().setInt("inBot", inBot);
+    store().setInt(keys::whatGame, game);
+    store().setInt(keys::inBot, inBot);
     runner.load(sceneFor(game));
     runner.frames(1);
   }

@@ -1,5 +1,6 @@
 // Pause, resume, Escape and the buttons that leave the match, with and
 // without an interstitial advert in the way.
+#include "core/keys/store_keys.h"
 #include "frontend/ads/google_admob_controller.h"
 #include "tests/core/match/match_fixture.h"
 
@@ -19,7 +20,7 @@ TEST_F(PartyMatch, EscapeDoesNothingBeforeTheGamePanelShows) {
 
 TEST_F(PartyMatch, EscapePausesAndResumesWhenNoInterstitialIsReady) {
   load(5, 0);  // catcher: its background sound follows the pause
-  store().setInt("whatSound", 1);
+  store().setInt(keys::whatSound, 1);
   toGamePanel();
   GameControl& g = gc();
   escape();
@@ -84,10 +85,10 @@ TEST_F(PartyMatch, EscapeAndPauseAreIgnoredWhileTheRoundIsDecided) {
 TEST_F(PartyMatch, RematchFromPauseReloadsWithFreshCounters) {
   for (bool advert : {false, true}) {
     SCOPED_TRACE(advert ? "interstitial" : "no interstitial");
-    store().setInt("p1Rounds", 2);
-    store().setInt("p2Rounds", 1);
-    store().setInt("whatPlay", 3);
-    store().setInt("whatPower1", 1);
+    store().setInt(keys::p1Rounds, 2);
+    store().setInt(keys::p2Rounds, 1);
+    store().setInt(keys::whatPlay, 3);
+    store().setInt(keys::whatPower1, 1);
     load(2, 0);
     toGamePanel();
     GameControl& g = gc();
@@ -95,11 +96,11 @@ TEST_F(PartyMatch, RematchFromPauseReloadsWithFreshCounters) {
     g.googleAdMobController->interstitialReady = advert;
     const int before = loads();
     g.FightAgain();
-    EXPECT_EQ(store().getInt("p1Rounds", -1), 0);
-    EXPECT_EQ(store().getInt("p2Rounds", -1), 0);
-    EXPECT_EQ(store().getInt("whatPlay", -1), 0);
-    EXPECT_EQ(store().getInt("whatPower1"), 2);
-    EXPECT_EQ(store().getInt("FirstGun", -1), 0);
+    EXPECT_EQ(store().getInt(keys::p1Rounds, -1), 0);
+    EXPECT_EQ(store().getInt(keys::p2Rounds, -1), 0);
+    EXPECT_EQ(store().getInt(keys::whatPlay, -1), 0);
+    EXPECT_EQ(store().getInt(keys::whatPower1), 2);
+    EXPECT_EQ(store().getInt(keys::FirstGun, -1), 0);
     EXPECT_TRUE(g.loadingAnim->getBool("loadUp"));
     EXPECT_EQ(Time::timeScale(), advert ? 0 : 1);
     if (advert) {

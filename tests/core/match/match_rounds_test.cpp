@@ -1,21 +1,22 @@
 // Decided rounds: voices, counters, banners, coins, the next round and the
 // end room.
 #include "core/avatar/player_settings.h"
+#include "core/keys/store_keys.h"
 #include "tests/core/match/match_fixture.h"
 
 namespace pd::test {
 namespace {
 
 TEST_F(PartyMatch, PlayerOneWinsAVoicedRoundAndTheSceneReloads) {
-  store().setInt("whatSound", 1);
-  store().setInt("moneyPR", 40);
+  store().setInt(keys::whatSound, 1);
+  store().setInt(keys::moneyPR, 40);
   load(2, 0);  // slicer, two players
   toGamePanel();
   GameControl& g = gc();
   g.WhoKostumOkP1 = 2;  // the robot costume
   const double reported = scaledNow();
   g.player1PointCheck();
-  EXPECT_EQ(store().getInt("PlayerWhoSoundHit"), 1);
+  EXPECT_EQ(store().getInt(keys::PlayerWhoSoundHit), 1);
   EXPECT_TRUE(g.StopGameNewGames);
   EXPECT_EQ(g.winnerSoundRobo->playCount(), 1);
   EXPECT_EQ(g.winnerSound->playCount(), 0);
@@ -24,9 +25,9 @@ TEST_F(PartyMatch, PlayerOneWinsAVoicedRoundAndTheSceneReloads) {
   EXPECT_NEAR(scaledNow() - reported, 2, 0.05);
   const double checked = scaledNow();
   const double checkedReal = realNow();
-  EXPECT_EQ(store().getInt("whatPlay"), 1);
-  EXPECT_EQ(store().getInt("moneyPR"), 50);
-  EXPECT_EQ(store().getInt("p1Rounds"), 1);
+  EXPECT_EQ(store().getInt(keys::whatPlay), 1);
+  EXPECT_EQ(store().getInt(keys::moneyPR), 50);
+  EXPECT_EQ(store().getInt(keys::p1Rounds), 1);
   EXPECT_EQ(g.playerRounds1, 1);
   EXPECT_TRUE(shown(g.roundImages1[0]));
   EXPECT_EQ(g.roundWinSound->playCount(), 1);
@@ -69,9 +70,9 @@ TEST_F(PartyMatch, RoundBannersAndCoinsByWinnerModeAndGame) {
                  Case{1, 1, 2, "CPU", 0}}) {
     SCOPED_TRACE("game " + std::to_string(c.game) + " inBot " + std::to_string(c.inBot) + " winner " +
                  std::to_string(c.winner));
-    store().setInt("moneyPR", 0);
-    store().setInt("p1Rounds", 0);
-    store().setInt("p2Rounds", 0);
+    store().setInt(keys::moneyPR, 0);
+    store().setInt(keys::p1Rounds, 0);
+    store().setInt(keys::p2Rounds, 0);
     load(c.game, c.inBot);
     toFight();
     GameControl& g = gc();
@@ -80,8 +81,8 @@ TEST_F(PartyMatch, RoundBannersAndCoinsByWinnerModeAndGame) {
     else
       g.player2PointCheck();
     runner.seconds(2.1f);
-    EXPECT_EQ(store().getInt("moneyPR"), c.coins);
-    EXPECT_EQ(store().getInt(c.winner == 1 ? "p1Rounds" : "p2Rounds"), 1);
+    EXPECT_EQ(store().getInt(keys::moneyPR), c.coins);
+    EXPECT_EQ(store().getInt(c.winner == 1 ? keys::p1Rounds : keys::p2Rounds), 1);
     for (const char* name : {"You", "CPU", "1", "2", "Blue", "Red"}) {
       EXPECT_EQ(shown(bannerOf(g, name)), std::string(name) == c.banner) << name;
     }
@@ -89,14 +90,14 @@ TEST_F(PartyMatch, RoundBannersAndCoinsByWinnerModeAndGame) {
 }
 
 TEST_F(PartyMatch, AHammerRoundPlaysTheLosersVoiceAndTheKnockOutPanel) {
-  store().setInt("whatSound", 1);
+  store().setInt(keys::whatSound, 1);
   load(1, 0);
   toFight();
   GameControl& g = gc();
   g.WhoKostumOkP2 = 3;  // the loser wears the dino
   const double reported = scaledNow();
   g.player1PointCheck();
-  EXPECT_EQ(store().getInt("PlayerWhoSoundHit"), 2);
+  EXPECT_EQ(store().getInt(keys::PlayerWhoSoundHit), 2);
   auto dinoPlays = [&] {
     for (auto& s : g.overSoundsDino)
       if (s->playCount() > 0) return true;
@@ -113,7 +114,7 @@ TEST_F(PartyMatch, AHammerRoundPlaysTheLosersVoiceAndTheKnockOutPanel) {
 }
 
 TEST_F(PartyMatch, ASecondReportInTheSameLoadIsIgnored) {
-  store().setInt("moneyPR", 0);
+  store().setInt(keys::moneyPR, 0);
   load(3, 0);
   toFight();
   GameControl& g = gc();
@@ -121,10 +122,10 @@ TEST_F(PartyMatch, ASecondReportInTheSameLoadIsIgnored) {
   g.player2PointCheck();
   g.player1PointCheck();
   runner.seconds(2.5f);
-  EXPECT_EQ(store().getInt("p1Rounds"), 1);
-  EXPECT_EQ(store().getInt("p2Rounds"), 0);
-  EXPECT_EQ(store().getInt("moneyPR"), 10);
-  EXPECT_EQ(store().getInt("whatPlay"), 1);
+  EXPECT_EQ(store().getInt(keys::p1Rounds), 1);
+  EXPECT_EQ(store().getInt(keys::p2Rounds), 0);
+  EXPECT_EQ(store().getInt(keys::moneyPR), 10);
+  EXPECT_EQ(store().getInt(keys::whatPlay), 1);
 }
 
 TEST_F(PartyMatch, SecondSceneRoundsMarkTheRestaurantFinished) {
@@ -133,7 +134,7 @@ TEST_F(PartyMatch, SecondSceneRoundsMarkTheRestaurantFinished) {
   GameControl& g = gc();
   ASSERT_TRUE(shown(g.sniperBulletPanel));
   g.player2PointCheck();
-  EXPECT_EQ(store().getInt("BurgerFinish"), 1);
+  EXPECT_EQ(store().getInt(keys::BurgerFinish), 1);
   EXPECT_FALSE(shown(g.sniperBulletPanel));
   const int before = loads();
   ASSERT_TRUE(waitLoad(before, 6));
@@ -143,14 +144,14 @@ TEST_F(PartyMatch, SecondSceneRoundsMarkTheRestaurantFinished) {
 TEST_F(PartyMatch, TheThirdWinOpensTheEndRoomOnTheRealTimeSchedule) {
   for (int inBot : {0, 1}) {
     SCOPED_TRACE(inBot);
-    store().setInt("p1Rounds", 2);
-    store().setInt("p2Rounds", 1);
-    store().setInt("FirstGun", 1);
+    store().setInt(keys::p1Rounds, 2);
+    store().setInt(keys::p2Rounds, 1);
+    store().setInt(keys::FirstGun, 1);
     load(14, inBot);  // fighter: the main camera comes back
     toFight();
     GameControl& g = gc();
     g.player1PointCheck();
-    ASSERT_TRUE(runner.until([&] { return store().getInt("p1Rounds") == 3; }, 4));
+    ASSERT_TRUE(runner.until([&] { return store().getInt(keys::p1Rounds) == 3; }, 4));
     const double checked = realNow();
     EXPECT_TRUE(g.pointAnim1->getBool("Goal2"));
     const int before = loads();
@@ -161,7 +162,7 @@ TEST_F(PartyMatch, TheThirdWinOpensTheEndRoomOnTheRealTimeSchedule) {
     EXPECT_TRUE(shown(g.winPartGame));
     EXPECT_FALSE(shown(g.fighterGame));
     EXPECT_FALSE(shown(g.ControlUI));
-    EXPECT_EQ(store().getInt("FirstGun", -1), 0);
+    EXPECT_EQ(store().getInt(keys::FirstGun, -1), 0);
     EXPECT_TRUE(g.inDead);
     ASSERT_TRUE(runner.until([&] { return !g.inDead; }, 2));
     EXPECT_NEAR(realNow() - checked, 4.8, 0.05);
@@ -176,15 +177,15 @@ TEST_F(PartyMatch, TheThirdWinOpensTheEndRoomOnTheRealTimeSchedule) {
 }
 
 TEST_F(PartyMatch, TheComputersThirdWinShowsItsBanner) {
-  store().setInt("p1Rounds", 1);
-  store().setInt("p2Rounds", 2);
-  store().setInt("FirstGun", 1);
+  store().setInt(keys::p1Rounds, 1);
+  store().setInt(keys::p2Rounds, 2);
+  store().setInt(keys::FirstGun, 1);
   load(8, 1);
   toFight();
   GameControl& g = gc();
   g.player2PointCheck();
   ASSERT_TRUE(runner.until([&] { return shown(g.winPanel3D_CPU); }, 10));
-  EXPECT_EQ(store().getInt("FirstGun"), 1);  // only player 1's win resets it
+  EXPECT_EQ(store().getInt(keys::FirstGun), 1);  // only player 1's win resets it
   EXPECT_FALSE(shown(g.winPanel3D_1));
 }
 

@@ -3,6 +3,7 @@
 #include "core/avatar/player_settings.h"
 #include "core/camera/camera_follow.h"
 #include "core/endroom/end_room_control.h"
+#include "core/keys/store_keys.h"
 #include "core/match/intro_control.h"
 #include "minigames_first/bomber/roof_bomb.h"
 #include "minigames_first/bomber/tank_control.h"
@@ -37,8 +38,8 @@ TEST_F(PartyMatch, AFirstRunWithNothingStoredSetsUpTheHammerForTwoPlayers) {
   EXPECT_FALSE(shown(&g.playerSettingsHammerBot->gameObject()));
   EXPECT_EQ(g.roundText->text, "ROUND1");
   EXPECT_TRUE(shown(g.introPanel));
-  EXPECT_EQ(store().getInt("startCount"), 1);
-  EXPECT_EQ(store().getInt("BurgerFinish", -1), 0);
+  EXPECT_EQ(store().getInt(keys::startCount), 1);
+  EXPECT_EQ(store().getInt(keys::BurgerFinish, -1), 0);
   EXPECT_EQ(engine().forcedCollections, 1);
 }
 
@@ -52,8 +53,8 @@ TEST_F(PartyMatch, StoredRoundsDecideTheRoundNumberAndStars) {
   for (Case c : {Case{0, 0, "ROUND1", 0, 0}, Case{2, 1, "ROUND4", 2, 1}, Case{3, 1, "ROUND1", 0, 0},
                  Case{-4, 1, "ROUND2", 0, 1}}) {
     SCOPED_TRACE(std::to_string(c.p1) + ":" + std::to_string(c.p2));
-    store().setInt("p1Rounds", c.p1);
-    store().setInt("p2Rounds", c.p2);
+    store().setInt(keys::p1Rounds, c.p1);
+    store().setInt(keys::p2Rounds, c.p2);
     load(2, 0);
     GameControl& g = gc();
     EXPECT_EQ(g.roundText->text, c.roundText);
@@ -63,8 +64,8 @@ TEST_F(PartyMatch, StoredRoundsDecideTheRoundNumberAndStars) {
       EXPECT_EQ(shown(g.roundImages2[i]), i < c.stars2);
     }
     if (c.p1 == 3) {
-      EXPECT_EQ(store().getInt("p1Rounds", -1), 0);
-      EXPECT_EQ(store().getInt("p2Rounds", -1), 0);
+      EXPECT_EQ(store().getInt(keys::p1Rounds, -1), 0);
+      EXPECT_EQ(store().getInt(keys::p2Rounds, -1), 0);
     }
   }
 }
@@ -107,7 +108,7 @@ TEST_F(PartyMatch, SecondSceneGamesSwitchCamerasAndPanels) {
 TEST_F(PartyMatch, FighterLivesComeFromTheStoreAndBadValuesReadAsTwo) {
   for (auto [stored, iconsLeft] : {std::pair{1, 1}, {2, 2}, {0, 2}, {7, 2}}) {
     SCOPED_TRACE(stored);
-    store().setInt("whatPower1", stored);
+    store().setInt(keys::whatPower1, stored);
     load(14, 0);
     GameControl& g = gc();
     EXPECT_EQ(g.whatPower1, iconsLeft);
@@ -118,7 +119,7 @@ TEST_F(PartyMatch, FighterLivesComeFromTheStoreAndBadValuesReadAsTwo) {
 }
 
 TEST_F(PartyMatch, TheIntroStartsTheFightAndThePanelsFollow) {
-  store().setInt("whatSound", 1);
+  store().setInt(keys::whatSound, 1);
   load(6, 1);  // bomber against the computer
   GameControl& g = gc();
   AudioSource* click = engine().findObjectOfType<introControl>()->clickSound.get();

@@ -1,5 +1,6 @@
 // Score bars, colours, the match-point star, combos and the per-game
 // deciders.
+#include "core/keys/store_keys.h"
 #include "tests/core/match/match_fixture.h"
 
 namespace pd::test {
@@ -81,8 +82,8 @@ TEST_F(PartyMatch, BarColoursFollowTheBandsAndAFullBarShakesTheCup) {
 }
 
 TEST_F(PartyMatch, TheMatchPointStarShowsOnlyWithTwoRounds) {
-  store().setInt("p1Rounds", 2);
-  store().setInt("p2Rounds", 2);
+  store().setInt(keys::p1Rounds, 2);
+  store().setInt(keys::p2Rounds, 2);
   load(2, 0);
   toFight();
   GameControl& g = gc();
@@ -107,7 +108,7 @@ TEST_F(PartyMatch, TheMatchPointStarShowsOnlyWithTwoRounds) {
 }
 
 TEST_F(PartyMatch, HunterBarsCountDownAndDecideAtZero) {
-  store().setInt("p1Rounds", 2);
+  store().setInt(keys::p1Rounds, 2);
   load(3, 1);
   toFight();
   GameControl& g = gc();
@@ -200,7 +201,7 @@ TEST_F(PartyMatch, AFullSniperBarReportsTheRoundDirectly) {
   EXPECT_TRUE(g.inDead);
   EXPECT_TRUE(g.roundReported);
   runner.seconds(2.1f);
-  EXPECT_EQ(store().getInt("p2Rounds"), 1);
+  EXPECT_EQ(store().getInt(keys::p2Rounds), 1);
 }
 
 TEST_F(PartyMatch, TheFighterLosesTheRoundWithItsSecondLife) {
@@ -208,17 +209,17 @@ TEST_F(PartyMatch, TheFighterLosesTheRoundWithItsSecondLife) {
   toFight();
   GameControl& g = gc();
   g.FighterPowerCheck1();
-  EXPECT_EQ(store().getInt("whatPower1"), 1);
+  EXPECT_EQ(store().getInt(keys::whatPower1), 1);
   EXPECT_TRUE(g.p1PowerAnimator->getBool("PowerDown2"));
   EXPECT_FALSE(g.roundReported);
   g.FighterPowerCheck1();
   EXPECT_TRUE(g.p1PowerAnimator->getBool("PowerDown3"));
-  EXPECT_EQ(store().getInt("whatPower1"), 2);
-  EXPECT_EQ(store().getInt("whatPower2"), 2);
+  EXPECT_EQ(store().getInt(keys::whatPower1), 2);
+  EXPECT_EQ(store().getInt(keys::whatPower2), 2);
   EXPECT_FALSE(shown(g.fighterPowerPanel));
   EXPECT_TRUE(g.roundReported);
   runner.seconds(2.1f);
-  EXPECT_EQ(store().getInt("p2Rounds"), 1);
+  EXPECT_EQ(store().getInt(keys::p2Rounds), 1);
 }
 
 TEST_F(PartyMatch, SoccerGoalsPayOnlyForPeople) {
@@ -227,7 +228,7 @@ TEST_F(PartyMatch, SoccerGoalsPayOnlyForPeople) {
   };
   for (Case c : {Case{1, 1, 10}, Case{1, 2, 0}, Case{0, 2, 10}}) {
     SCOPED_TRACE(std::to_string(c.inBot) + "/" + std::to_string(c.scorer));
-    store().setInt("moneyPR", 0);
+    store().setInt(keys::moneyPR, 0);
     load(4, c.inBot);
     toFight();
     GameControl& g = gc();
@@ -235,21 +236,21 @@ TEST_F(PartyMatch, SoccerGoalsPayOnlyForPeople) {
       g.point1();
     else
       g.point2();
-    EXPECT_EQ(store().getInt("moneyPR"), c.coins);
+    EXPECT_EQ(store().getInt(keys::moneyPR), c.coins);
     EXPECT_TRUE(g.goalTextMoveAnim->getBool("Goal"));
     EXPECT_TRUE(g.goalTextScaleAnim->getBool("Goal"));
   }
 }
 
 TEST_F(PartyMatch, ACarDropShowsTheWinnersBannerAndPaysNothing) {
-  store().setInt("moneyPR", 0);
+  store().setInt(keys::moneyPR, 0);
   load(10, 1);
   toFight();
   GameControl& g = gc();
   g.point1Drop();
   EXPECT_TRUE(shown(g.roundWinPanelCPU));
   EXPECT_TRUE(g.inDead);
-  EXPECT_EQ(store().getInt("moneyPR"), 0);
+  EXPECT_EQ(store().getInt(keys::moneyPR), 0);
 }
 
 TEST_F(PartyMatch, OpeningTheHammerWallsMovesThemToTheDefaultLayer) {

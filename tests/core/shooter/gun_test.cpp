@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/effects/particle_repo.h"
+#include "core/keys/store_keys.h"
 #include "minigames_first/shooter/rocket_control.h"
 #include "platform/physics/collider.h"
 #include "platform/render/line_renderer.h"
@@ -71,7 +72,7 @@ TEST(ShooterFire, DirectionBySideAimAndLayout) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HeadlessRunner run;
-    run.engine().store().setString("JoystickLeftRightSC", c.layout);
+    run.engine().store().setString(keys::JoystickLeftRightSC, c.layout);
     Gun gun(run.engine(), c.side);
     gun.muzzle->setEulerAngles(c.muzzleEuler);
     gun.hub->GunForceOff();

@@ -6,6 +6,7 @@
 #include "core/avatar/apr_controller.h"
 #include "core/avatar/player_settings.h"
 #include "core/controls/game_button_scene.h"
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "platform/input/joystick.h"
 #include "platform/store/settings_store.h"
@@ -23,8 +24,8 @@ struct HammerScene {
 
   explicit HammerScene(bool onePlayer) {
     registerScenes(runner.engine());
-    runner.engine().store().setInt("whatGame", 1);
-    runner.engine().store().setInt("inBot", onePlayer ? 1 : 0);
+    runner.engine().store().setInt(keys::whatGame, 1);
+    runner.engine().store().setInt(keys::inBot, onePlayer ? 1 : 0);
     runner.load(scene_names::Game);
     runner.frames(1);
     gc = runner.engine().findObjectOfType<GameControl>();

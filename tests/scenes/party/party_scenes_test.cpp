@@ -5,7 +5,9 @@
 #include <set>
 #include <string>
 
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
+#include "core/match/game_table.h"
 #include "platform/core/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
@@ -29,9 +31,9 @@ TEST(PartyScenes, EachGamePlaysARoundWithoutMissingReferences) {
       HeadlessRunner runner;
       registerScenes(runner.engine());
       SettingsStore& store = runner.engine().store();
-      store.setInt("whatGame", game);
-      store.setInt("inBot", inBot);
-      const char* scene = game >= 12 ? scene_names::Game2 : scene_names::Game;
+      store.setInt(keys::whatGame, game);
+      store.setInt(keys::inBot, inBot);
+      const char* scene = findGame(game)->scene;
       runner.load(scene);
       runner.frames(1);
       GameControl* gc = runner.engine().findObjectOfType<GameControl>();
@@ -53,7 +55,7 @@ TEST(PartyScenes, EachGamePlaysARoundWithoutMissingReferences) {
           8));
       // The first scene's launcher and pinata spawner are told about the
       // mode in every game; the second scene has neither.
-      if (game >= 12) {
+      if (playsInSecondPartyScene(static_cast<GameId>(game))) {
         missing.erase("gunControl");
         missing.erase("pinSpawnControl");
       }

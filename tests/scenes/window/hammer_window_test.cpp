@@ -7,6 +7,7 @@
 
 #include "core/avatar/apr_controller.h"
 #include "core/avatar/player_settings.h"
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "platform/diag/log.h"
 #include "platform/scene/scene_manager.h"
@@ -54,8 +55,8 @@ class HammerWindow : public pd::testing::WindowSuite {
     log::setPrintLevel(log::Level::Warning);
     registerScenes(e);
     // As the menu leaves the store for a two-player hammer match.
-    e.store().setInt("whatGame", 1);
-    e.store().setInt("inBot", 0);
+    e.store().setInt(keys::whatGame, 1);
+    e.store().setInt(keys::inBot, 0);
     ASSERT_TRUE(e.scenes().loadScene(scene_names::Game));
   }
   GameControl* match() { return e.findObjectOfType<GameControl>(); }
