@@ -8,6 +8,7 @@
 #include "platform/diag/log.h"
 #include "platform/input/input_system.h"
 #include "platform/render/render_module.h"
+#include "platform/ui/canvas.h"
 #include "platform/window/gl_painter.h"
 #include "platform/window/key_map.h"
 #include "platform/window/pointer_router.h"
@@ -23,6 +24,7 @@ struct GameWindow::Sdl {
   bool ttf = false;
   std::unique_ptr<GlPainter> painter;
   std::unique_ptr<PointerRouter> router;
+  SceneCollector scene;
   std::set<KeyCode> held;
   int mouseButtons = 0;  // the input layer's bits: left 1, right 2, middle 4
   int drawableW = 0, drawableH = 0;
@@ -174,7 +176,14 @@ void GameWindow::handle(const void* event) {
   }
 }
 
+void GameWindow::matchCanvases() {
+  if (!sdl_) return;
+  Vec2 screen(static_cast<float>(sdl_->drawableW), static_cast<float>(sdl_->drawableH));
+  for (Canvas* c : engine_.findObjectsOfType<Canvas>()) c->matchScreen(screen);
+}
+
 void GameWindow::frame(float dt) {
+  matchCanvases();
   engine_.frame(dt);
   draw();
 }
@@ -184,7 +193,8 @@ void GameWindow::draw() {
   SDL_GL_MakeCurrent(sdl_->window, sdl_->context);
   float aspect = sdl_->drawableH > 0 ? static_cast<float>(sdl_->drawableW) / static_cast<float>(sdl_->drawableH) : 1;
   engine_.setCurrent();
-  sdl_->painter->draw(collectScene(engine_, aspect), collectUi(engine_), sdl_->drawableW, sdl_->drawableH);
+  matchCanvases();  // a scene loaded at the end of the frame brings new ones
+  sdl_->painter->draw(sdl_->scene.collect(engine_, aspect), collectUi(engine_), sdl_->drawableW, sdl_->drawableH);
 }
 
 void GameWindow::present() {

@@ -44,6 +44,7 @@ class GameWindow {
   struct Sdl;
   void handle(const void* sdlEvent);
   void resized();
+  void matchCanvases();
   Engine& engine_;
   WindowOptions options_;
   std::unique_ptr<Sdl> sdl_;

@@ -24,7 +24,7 @@ struct DrawState : ::testing::Test {
   void SetUp() override { runner.frames(1); }
   std::vector<Color> solidColors() {
     std::vector<Color> out;
-    for (const Solid& s : collectScene(e, 16.0f / 9).solids) out.push_back(s.color);
+    for (const Solid& s : SceneCollector{}.collect(e, 16.0f / 9).solids) out.push_back(s.color);
     return out;
   }
 };
@@ -47,9 +47,9 @@ TEST_F(DrawState, CustomMeshesDrawAsTheBoxOfTheirBounds) {
   auto* r = g->addComponent<MeshRenderer>();
   r->primitive = PrimitiveKind::Custom;
   r->localBounds = Bounds{{0, 2, 0}, {0.5f, 2, 0.25f}};
-  SceneView v = collectScene(e, 1);
+  SceneView v = SceneCollector{}.collect(e, 1);
   const Solid& s = v.solids.back();
-  EXPECT_EQ(s.shape, Shape::Box);
+  EXPECT_EQ(s.shape, MeshShape::Box);
   Vec3 top = Vec3(s.model * Vec4(0.5f, 0.5f, 0.5f, 1));
   EXPECT_NEAR(top.x, 1.5f, 1e-5f);
   EXPECT_NEAR(top.y, 4, 1e-5f);
@@ -61,7 +61,7 @@ TEST_F(DrawState, CustomMeshesDrawAsTheBoxOfTheirBounds) {
 TEST_F(DrawState, ProjectionAgreesWithTheCameraViewport) {
   Camera* cam = Camera::main();
   ASSERT_NE(cam, nullptr);
-  SceneView v = collectScene(e, cam->aspect());
+  SceneView v = SceneCollector{}.collect(e, cam->aspect());
   ASSERT_TRUE(v.hasCamera);
   for (Vec3 p : {Vec3(-2, 1, 0), Vec3(2, 1, 0), Vec3(0, 3, 4), Vec3(3, 0, 6)}) {
     Vec4 clip = v.projection * v.view * Vec4(p, 1);
@@ -71,7 +71,7 @@ TEST_F(DrawState, ProjectionAgreesWithTheCameraViewport) {
     EXPECT_NEAR(clip.y / clip.w, vp.y * 2 - 1, 1e-3f);
   }
   scene.camera->setActive(false);
-  EXPECT_FALSE(collectScene(e, 1).hasCamera);
+  EXPECT_FALSE(SceneCollector{}.collect(e, 1).hasCamera);
 }
 
 const UiShape* shapeOfColor(const std::vector<UiLayer>& layers, Color c) {

@@ -8,7 +8,7 @@
 #include "platform/diag/log.h"
 #include "platform/test/headless_runner.h"
 #include "platform/window/key_map.h"
-#include "platform/window/primitive_mesh.h"
+#include "platform/render/mesh.h"
 #include "platform/window/run_windowed.h"
 #include "tests/support/png_read.h"
 
@@ -70,7 +70,7 @@ TEST(KeyMap, EveryGameKeyHasAnSdlKeyAndBack) {
 }
 
 struct MeshCase {
-  Shape shape;
+  MeshShape shape;
   Vec3 min, max;
 };
 
@@ -95,12 +95,12 @@ TEST_P(PrimitiveMeshes, HaveTheEngineSizesAndOutwardUnitNormals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshes,
-                         ::testing::Values(MeshCase{Shape::Box, Vec3(-0.5f), Vec3(0.5f)},
-                                           MeshCase{Shape::Sphere, Vec3(-0.5f), Vec3(0.5f)},
-                                           MeshCase{Shape::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-                                           MeshCase{Shape::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-                                           MeshCase{Shape::Plane, {-5, 0, -5}, {5, 0, 5}},
-                                           MeshCase{Shape::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}));
+                         ::testing::Values(MeshCase{MeshShape::Box, Vec3(-0.5f), Vec3(0.5f)},
+                                           MeshCase{MeshShape::Sphere, Vec3(-0.5f), Vec3(0.5f)},
+                                           MeshCase{MeshShape::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
+                                           MeshCase{MeshShape::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
+                                           MeshCase{MeshShape::Plane, {-5, 0, -5}, {5, 0, 5}},
+                                           MeshCase{MeshShape::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}));
 
 TEST(PngWriter, WritesWhatADecoderReadsBackAndRefusesBadImages) {
   RgbImage img{5, 3, {}};
