@@ -201,6 +201,8 @@ void GameWindow::present() {
   if (sdl_) SDL_GL_SwapWindow(sdl_->window);
 }
 
+size_t GameWindow::particleCount() const { return sdl_ ? sdl_->scene.particleCount() : 0; }
+
 RgbImage GameWindow::capture() const {
   if (!sdl_) return {};
   return sdl_->painter->readPixels(sdl_->drawableW, sdl_->drawableH);

@@ -88,8 +88,10 @@ bool opaque(const Color& c) { return c.a >= 0.999f; }
 }  // namespace
 
 GlPainter::GlPainter(const std::string& fontPath) : texts_(fontPath) {
-  for (int s = 0; s < kMeshShapeCount; ++s)
+  for (int s = 0; s < kMeshShapeCount; ++s) {
     lists_[static_cast<size_t>(s)] = compile(buildMesh(static_cast<MeshShape>(s), 24));
+    coarse_[static_cast<size_t>(s)] = compile(buildMesh(static_cast<MeshShape>(s), 10));
+  }
   disc_ = compileDisc();
   checks_ = makeChecks();
   puff_ = makePuff();
@@ -97,6 +99,7 @@ GlPainter::GlPainter(const std::string& fontPath) : texts_(fontPath) {
 
 GlPainter::~GlPainter() {
   for (unsigned l : lists_) glDeleteLists(l, 1);
+  for (unsigned l : coarse_) glDeleteLists(l, 1);
   for (auto& [key, m] : models_) glDeleteLists(m.list, 1);
   glDeleteLists(disc_, 1);
   glDeleteTextures(1, &checks_);
@@ -110,6 +113,16 @@ unsigned GlPainter::listFor(const std::shared_ptr<const Mesh>& mesh) {
   unsigned list = compile(*mesh);
   models_[mesh.get()] = ModelList{mesh, list};
   return list;
+}
+
+unsigned GlPainter::primitiveList(const Solid& s) const {
+  // Small round things (limbs, heads) take fewer triangles: the software
+  // renderer's time goes on vertices, and at their size nobody sees facets.
+  const size_t i = static_cast<size_t>(s.shape);
+  Vec3 unit = unitSize(s.shape);
+  float across = std::max({glm::length(Vec3(s.model[0])) * unit.x, glm::length(Vec3(s.model[1])) * unit.y,
+                           glm::length(Vec3(s.model[2])) * unit.z});
+  return across < kSmallSolid ? coarse_[i] : lists_[i];
 }
 
 void GlPainter::draw(const SceneView& scene, const std::vector<UiLayer>& ui, int width, int height) {
@@ -194,7 +207,7 @@ void GlPainter::drawSolids(const SceneView& scene) {
         glTranslatef(s.textureOffset.x, s.textureOffset.y, 0);
         glMatrixMode(GL_MODELVIEW);
       }
-      glCallList(s.mesh ? listFor(s.mesh) : lists_[static_cast<size_t>(s.shape)]);
+      glCallList(s.mesh ? listFor(s.mesh) : primitiveList(s));
       if (s.patterned) {
         glMatrixMode(GL_TEXTURE);
         glLoadIdentity();

@@ -35,7 +35,9 @@ class GlPainter {
   void drawUi(const UiLayer& layer, int height);
   void drawText(const UiShape& s, float pixelsPerUnit);
   unsigned listFor(const std::shared_ptr<const Mesh>& mesh);
-  std::array<unsigned, kMeshShapeCount> lists_{};
+  unsigned primitiveList(const Solid& s) const;
+  static constexpr float kSmallSolid = 0.6f;  // metres across
+  std::array<unsigned, kMeshShapeCount> lists_{}, coarse_{};
   unsigned disc_ = 0;
   unsigned checks_ = 0, puff_ = 0;  // textures
   struct ModelList {
