@@ -14,6 +14,7 @@
 #include "platform/window/pointer_router.h"
 #include "platform/window/scene_view.h"
 #include "platform/window/ui_draw_list.h"
+#include "platform/window/ui_walk.h"
 #include "platform/window/video_driver.h"
 
 namespace pd::window {
@@ -179,7 +180,8 @@ void GameWindow::handle(const void* event) {
 void GameWindow::matchCanvases() {
   if (!sdl_) return;
   Vec2 screen(static_cast<float>(sdl_->drawableW), static_cast<float>(sdl_->drawableH));
-  for (Canvas* c : engine_.findObjectsOfType<Canvas>()) c->matchScreen(screen);
+  for (Canvas* c : engine_.findObjectsOfType<Canvas>())
+    if (isScreenCanvas(*c)) c->matchScreen(screen);
 }
 
 void GameWindow::frame(float dt) {

@@ -192,8 +192,11 @@ void GlPainter::drawSolids(const SceneView& scene) {
 
   // Opaque first, so what shows through a see-through solid is already drawn;
   // see-through ones leave the depth alone, hiding nothing drawn after them.
+  // Their faces flush with an opaque one (a wall's foot on the floor) stay
+  // behind it rather than flicker through.
   for (bool pass : {true, false}) {
     glDepthMask(pass ? GL_TRUE : GL_FALSE);
+    glDepthFunc(pass ? GL_LEQUAL : GL_LESS);
     for (const Solid& s : scene.solids) {
       if (opaque(s.color) != pass) continue;
       glPushMatrix();
@@ -218,6 +221,7 @@ void GlPainter::drawSolids(const SceneView& scene) {
     }
   }
   glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LEQUAL);
   glDisable(GL_LIGHTING);
 }
 

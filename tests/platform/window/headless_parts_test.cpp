@@ -23,6 +23,7 @@ struct ArgsCase {
   std::vector<std::string> rest;
   std::string shot;
   int w, h;
+  bool sound = true;
 };
 
 class WindowArguments : public ::testing::TestWithParam<ArgsCase> {};
@@ -41,6 +42,7 @@ TEST_P(WindowArguments, AreTakenOutAndTheRestIsLeft) {
   EXPECT_EQ(o.screenshotPath, c.shot);
   EXPECT_EQ(o.width, c.w);
   EXPECT_EQ(o.height, c.h);
+  EXPECT_EQ(o.sound, c.sound);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ArgsCase{{"--seconds", "5"}, true, {"--seconds", "5"}, "", 1280, 720},
                       ArgsCase{{"--screenshot", "a.png", "--seconds", "5"}, true, {"--seconds", "5"}, "a.png", 1280, 720},
                       ArgsCase{{"--size", "800x600", "--headless"}, true, {"--headless"}, "", 800, 600},
+                      ArgsCase{{"--no-sound", "--seed", "2"}, true, {"--seed", "2"}, "", 1280, 720, false},
                       ArgsCase{{"--screenshot"}, false, {}, "", 0, 0},
                       ArgsCase{{"--size", "800"}, false, {}, "", 0, 0},
                       ArgsCase{{"--size", "10x10"}, false, {}, "", 0, 0},
