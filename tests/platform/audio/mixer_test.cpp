@@ -86,6 +86,8 @@ std::vector<MixCase> cases() {
   };
 }
 
+void PrintTo(const MixCase& c, std::ostream* os) { *os << c.name; }
+
 class MixerLevels : public ::testing::TestWithParam<MixCase> {};
 
 TEST_P(MixerLevels, FollowVolumePanAndListenerAndStayUnderFullScale) {

@@ -59,7 +59,7 @@ TEST_F(DrawState, ModelsDrawAsTheirTrianglesOrAStandInOfTheirBounds) {
                  Case{PrimitiveKind::Capsule, MeshShape::Capsule, {0.5f, 1, 0.5f, 1}}}) {
     SCOPED_TRACE(static_cast<int>(c.shape));
     r->standIn = c.standIn;
-    const Solid& s = SceneCollector{}.collect(e, 1).solids.back();
+    const Solid s = SceneCollector{}.collect(e, 1).solids.back();
     EXPECT_EQ(s.shape, c.shape);
     EXPECT_FALSE(s.mesh);
     Vec3 top = Vec3(s.model * c.corner);

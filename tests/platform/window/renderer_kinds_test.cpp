@@ -230,6 +230,8 @@ std::vector<KindCase> kindCases() {
   };
 }
 
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
 class RendererKinds : public pd::testing::WindowSuite, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(RendererKinds, ShowWhereAndInTheColourTheyShould) {

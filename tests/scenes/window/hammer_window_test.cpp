@@ -78,6 +78,8 @@ struct WindowSize {
   int width, height;
 };
 
+void PrintTo(const WindowSize& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+
 class HammerScreenshot : public HammerWindow, public ::testing::WithParamInterface<WindowSize> {};
 
 TEST_P(HammerScreenshot, ShowsTheWholeFieldBothSidesAndBothJoysticksAfterFiveSeconds) {
