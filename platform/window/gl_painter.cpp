@@ -292,9 +292,11 @@ void GlPainter::drawUi(const UiLayer& layer, int height) {
 void GlPainter::drawText(const UiShape& s, float pixelsPerUnit) {
   const int column = static_cast<int>(s.alignment) % 3;  // 0 left, 1 centre, 2 right
   const int row = static_cast<int>(s.alignment) / 3;     // 0 top, 1 middle, 2 bottom
-  const int wrapPixels = s.wrap ? std::max(1, static_cast<int>((s.max.x - s.min.x) * pixelsPerUnit)) : 0;
-  const TextTexture* t =
-      texts_.get(s.text, static_cast<int>(std::lround(s.fontSize * pixelsPerUnit)), wrapPixels, column);
+  const int pixelSize = static_cast<int>(std::lround(s.fontSize * pixelsPerUnit));
+  // A rectangle too narrow for a letter leaves the text on its lines.
+  const int width = static_cast<int>((s.max.x - s.min.x) * pixelsPerUnit);
+  const int wrapPixels = s.wrap && width >= pixelSize ? width : 0;
+  const TextTexture* t = texts_.get(s.text, pixelSize, wrapPixels, column);
   if (!t) return;
   float w = static_cast<float>(t->width) / pixelsPerUnit, h = static_cast<float>(t->height) / pixelsPerUnit;
   float x0 = column == 0 ? s.min.x : column == 1 ? (s.min.x + s.max.x - w) * 0.5f : s.max.x - w;
