@@ -55,7 +55,8 @@ void AudioSource::playOneShot(const AudioClipPtr& c, float volumeScale) {
     return;
   }
   if (!accepts("playOneShot")) return;
-  oneShots_.push_back(OneShot{c->name, volumeScale, engine().time().unscaledTime});
+  oneShots_.push_back(OneShot{c->name, volumeScale, engine().time().unscaledTime, c->length});
+  engine().module<AudioModule>().track(*this);
 }
 
 void AudioSource::advance(float realDt, bool listenerPaused) {

@@ -37,6 +37,7 @@ class AudioSource final : public ComponentOf<AudioSource> {
     std::string clip;
     float volumeScale;
     double realTime;
+    float length = 1;  // the clip's
   };
   const std::vector<OneShot>& oneShots() const { return oneShots_; }
   int playCount() const { return playCount_; }  // accepted play() calls
@@ -53,6 +54,7 @@ class AudioSource final : public ComponentOf<AudioSource> {
   float position_ = 0;
   int playCount_ = 0;
   std::vector<OneShot> oneShots_;
+  size_t oneShotsHeard_ = 0;  // handed to the audio output
 };
 
 // Global listener settings of the running engine; they survive scene loads.

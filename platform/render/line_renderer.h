@@ -1,5 +1,7 @@
 #pragma once
-// Lines and trails are recorded only: their points and whether they show.
+// Lines and trails: their points, widths and colours, which a window draws
+// as ribbons facing the camera. A trail's points are where its object has
+// been over the last `time` seconds.
 #include <vector>
 
 #include "platform/core/component.h"
@@ -30,6 +32,11 @@ class TrailRenderer final : public ComponentOf<TrailRenderer> {
  public:
   bool emitting = true;
   float time = 5;
+  float startWidth = 0.2f;  // at the object; the end is the oldest point
+  float endWidth = 0;
+  Color startColor = Color::white();
+  Color endColor = Color(1, 1, 1, 0);
+  float minVertexDistance = 0.1f;
   int clearCount = 0;
   void clear() { ++clearCount; }
 };

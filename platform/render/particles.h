@@ -1,7 +1,8 @@
 #pragma once
-// Particle systems keep time only: a system is playing from play() until
+// Particle systems keep time here: a system is playing from play() until
 // stop(), or, without loop, for duration + startLifetime of scaled time (the
-// last particles dying). No particles are simulated.
+// last particles dying). The particles themselves are simulated only where
+// they are seen, by the window.
 #include "platform/core/component.h"
 #include "platform/math/color.h"
 
@@ -22,6 +23,7 @@ class ParticleSystem final : public ComponentOf<ParticleSystem> {
   struct EmissionModule {
     bool enabled = true;
     float rateOverTime = 10;
+    int burstCount = 0;  // particles at once when the system starts playing
   };
   MainModule main;
   EmissionModule emission;

@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/transform.h"
 #include "platform/math/bounds.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 
 namespace pd {
 
@@ -45,15 +50,28 @@ class Renderer : public Component {
 
 enum class PrimitiveKind { Box, Sphere, Capsule, Cylinder, Plane, Custom };
 
+// A Custom mesh draws its own triangles when it has them (object space);
+// otherwise the `standIn` primitive stretched over its local bounds.
 class MeshRenderer : public ComponentOf<MeshRenderer, Renderer> {
  public:
   PrimitiveKind primitive = PrimitiveKind::Box;
   std::string mesh;  // model name for Custom
+  std::shared_ptr<const Mesh> customMesh;
+  PrimitiveKind standIn = PrimitiveKind::Box;
 };
 
+// A body mesh bound to the parts it follows: each bone carries its piece of
+// the mesh, a primitive filling `bounds` in the bone's space. Without bones
+// it draws as the box of its bounds.
 class SkinnedMeshRenderer : public ComponentOf<SkinnedMeshRenderer, Renderer> {
  public:
+  struct Bone {
+    Ref<Transform> transform;
+    PrimitiveKind shape = PrimitiveKind::Box;
+    Bounds bounds;
+  };
   std::string mesh;
+  std::vector<Bone> bones;
 };
 
 class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {

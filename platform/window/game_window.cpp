@@ -8,11 +8,13 @@
 #include "platform/diag/log.h"
 #include "platform/input/input_system.h"
 #include "platform/render/render_module.h"
+#include "platform/ui/canvas.h"
 #include "platform/window/gl_painter.h"
 #include "platform/window/key_map.h"
 #include "platform/window/pointer_router.h"
 #include "platform/window/scene_view.h"
 #include "platform/window/ui_draw_list.h"
+#include "platform/window/ui_walk.h"
 #include "platform/window/video_driver.h"
 
 namespace pd::window {
@@ -23,6 +25,7 @@ struct GameWindow::Sdl {
   bool ttf = false;
   std::unique_ptr<GlPainter> painter;
   std::unique_ptr<PointerRouter> router;
+  SceneCollector scene;
   std::set<KeyCode> held;
   int mouseButtons = 0;  // the input layer's bits: left 1, right 2, middle 4
   int drawableW = 0, drawableH = 0;
@@ -174,7 +177,15 @@ void GameWindow::handle(const void* event) {
   }
 }
 
+void GameWindow::matchCanvases() {
+  if (!sdl_) return;
+  Vec2 screen(static_cast<float>(sdl_->drawableW), static_cast<float>(sdl_->drawableH));
+  for (Canvas* c : engine_.findObjectsOfType<Canvas>())
+    if (isScreenCanvas(*c)) c->matchScreen(screen);
+}
+
 void GameWindow::frame(float dt) {
+  matchCanvases();
   engine_.frame(dt);
   draw();
 }
@@ -184,12 +195,15 @@ void GameWindow::draw() {
   SDL_GL_MakeCurrent(sdl_->window, sdl_->context);
   float aspect = sdl_->drawableH > 0 ? static_cast<float>(sdl_->drawableW) / static_cast<float>(sdl_->drawableH) : 1;
   engine_.setCurrent();
-  sdl_->painter->draw(collectScene(engine_, aspect), collectUi(engine_), sdl_->drawableW, sdl_->drawableH);
+  matchCanvases();  // a scene loaded at the end of the frame brings new ones
+  sdl_->painter->draw(sdl_->scene.collect(engine_, aspect), collectUi(engine_), sdl_->drawableW, sdl_->drawableH);
 }
 
 void GameWindow::present() {
   if (sdl_) SDL_GL_SwapWindow(sdl_->window);
 }
+
+size_t GameWindow::particleCount() const { return sdl_ ? sdl_->scene.particleCount() : 0; }
 
 RgbImage GameWindow::capture() const {
   if (!sdl_) return {};

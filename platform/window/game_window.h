@@ -33,6 +33,8 @@ class GameWindow {
   void draw();
   void present();
   RgbImage capture() const;
+  // Particles drawn in the last frame.
+  size_t particleCount() const;
   bool saveScreenshot(const std::string& path) const;
 
   // Events posted to SDL's queue, as a keyboard or mouse would send them;
@@ -44,6 +46,7 @@ class GameWindow {
   struct Sdl;
   void handle(const void* sdlEvent);
   void resized();
+  void matchCanvases();
   Engine& engine_;
   WindowOptions options_;
   std::unique_ptr<Sdl> sdl_;

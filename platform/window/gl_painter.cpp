@@ -15,8 +15,11 @@ unsigned compile(const Mesh& m) {
   unsigned list = glGenLists(1);
   glNewList(list, GL_COMPILE);
   glBegin(GL_TRIANGLES);
+  const bool uv = m.uvs.size() == m.positions.size();
+  const bool normals = m.normals.size() == m.positions.size();
   for (size_t i = 0; i < m.positions.size(); ++i) {
-    glNormal3fv(glm::value_ptr(m.normals[i]));
+    if (normals) glNormal3fv(glm::value_ptr(m.normals[i]));
+    if (uv) glTexCoord2fv(glm::value_ptr(m.uvs[i]));
     glVertex3fv(glm::value_ptr(m.positions[i]));
   }
   glEnd();
@@ -39,17 +42,87 @@ unsigned compileDisc() {
   return list;
 }
 
+unsigned texture(int size, int channels, const std::vector<uint8_t>& pixels, bool repeat) {
+  unsigned id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  GLenum format = channels == 1 ? GL_LUMINANCE : GL_LUMINANCE_ALPHA;
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size, size, 0, format, GL_UNSIGNED_BYTE, pixels.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  return id;
+}
+
+// Four by four checks of full and two-thirds brightness: a texture of one
+// unit, so an offset of a quarter moves the pattern by one check.
+unsigned makeChecks() {
+  constexpr int n = 64, check = n / 4;
+  std::vector<uint8_t> px(n * n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) px[static_cast<size_t>(y * n + x)] = ((x / check + y / check) % 2) ? 170 : 255;
+  return texture(n, 1, px, true);
+}
+
+// A white disc with a soft edge, for particles.
+unsigned makePuff() {
+  constexpr int n = 32;
+  std::vector<uint8_t> px(n * n * 2);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+      float r = std::sqrt(dx * dx + dy * dy);
+      float a = mathf::clamp01((1 - r) / 0.35f);
+      size_t i = static_cast<size_t>(y * n + x) * 2;
+      px[i] = 255;
+      px[i + 1] = static_cast<uint8_t>(std::lround(a * 255));
+    }
+  return texture(n, 2, px, false);
+}
+
 void color(const Color& c) { glColor4f(c.r, c.g, c.b, c.a); }
+bool opaque(const Color& c) { return c.a >= 0.999f; }
 }  // namespace
 
 GlPainter::GlPainter(const std::string& fontPath) : texts_(fontPath) {
-  for (int s = 0; s < kShapeCount; ++s) lists_[static_cast<size_t>(s)] = compile(buildMesh(static_cast<Shape>(s), 24));
+  for (int s = 0; s < kMeshShapeCount; ++s) {
+    lists_[static_cast<size_t>(s)] = compile(buildMesh(static_cast<MeshShape>(s), 24));
+    coarse_[static_cast<size_t>(s)] = compile(buildMesh(static_cast<MeshShape>(s), 10));
+  }
   disc_ = compileDisc();
+  checks_ = makeChecks();
+  puff_ = makePuff();
 }
 
 GlPainter::~GlPainter() {
   for (unsigned l : lists_) glDeleteLists(l, 1);
+  for (unsigned l : coarse_) glDeleteLists(l, 1);
+  for (auto& [key, m] : models_) glDeleteLists(m.list, 1);
   glDeleteLists(disc_, 1);
+  glDeleteTextures(1, &checks_);
+  glDeleteTextures(1, &puff_);
+}
+
+unsigned GlPainter::listFor(const std::shared_ptr<const Mesh>& mesh) {
+  auto it = models_.find(mesh.get());
+  if (it != models_.end() && !it->second.mesh.expired()) return it->second.list;
+  if (it != models_.end()) glDeleteLists(it->second.list, 1);  // an old mesh at a reused address
+  unsigned list = compile(*mesh);
+  models_[mesh.get()] = ModelList{mesh, list};
+  return list;
+}
+
+unsigned GlPainter::primitiveList(const Solid& s) const {
+  // Small round things (limbs, heads) take fewer triangles: the software
+  // renderer's time goes on vertices, and at their size nobody sees facets.
+  const size_t i = static_cast<size_t>(s.shape);
+  Vec3 unit = unitSize(s.shape);
+  float across = std::max({glm::length(Vec3(s.model[0])) * unit.x, glm::length(Vec3(s.model[1])) * unit.y,
+                           glm::length(Vec3(s.model[2])) * unit.z});
+  return across < kSmallSolid ? coarse_[i] : lists_[i];
 }
 
 void GlPainter::draw(const SceneView& scene, const std::vector<UiLayer>& ui, int width, int height) {
@@ -60,6 +133,15 @@ void GlPainter::draw(const SceneView& scene, const std::vector<UiLayer>& ui, int
   if (scene.hasCamera) drawScene(scene);
   for (const UiLayer& layer : ui) drawUi(layer, height);
   texts_.endFrame();
+  // Models no longer in any scene.
+  for (auto it = models_.begin(); it != models_.end();) {
+    if (it->second.mesh.expired()) {
+      glDeleteLists(it->second.list, 1);
+      it = models_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void GlPainter::drawScene(const SceneView& scene) {
@@ -73,6 +155,25 @@ void GlPainter::drawScene(const SceneView& scene) {
   glMatrixMode(GL_MODELVIEW);
   glLoadMatrixf(glm::value_ptr(scene.view));
 
+  drawSolids(scene);
+  // Unlit and see-through from here: they test depth but leave it alone, so
+  // none of them hides another.
+  glDepthMask(GL_FALSE);
+  drawSprites(scene);
+  for (const auto& strip : scene.ribbons) {
+    glBegin(GL_TRIANGLE_STRIP);
+    for (const RibbonVertex& v : strip) {
+      color(v.color);
+      glVertex3fv(glm::value_ptr(v.position));
+    }
+    glEnd();
+  }
+  drawParticles(scene);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void GlPainter::drawSolids(const SceneView& scene) {
   glEnable(GL_LIGHTING);
   glEnable(GL_LIGHT0);
   glEnable(GL_NORMALIZE);
@@ -87,16 +188,72 @@ void GlPainter::drawScene(const SceneView& scene) {
   glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
   glLightfv(GL_LIGHT0, GL_SPECULAR, none);
   glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 
-  for (const Solid& s : scene.solids) {
+  // Opaque first, so what shows through a see-through solid is already drawn;
+  // see-through ones leave the depth alone, hiding nothing drawn after them.
+  // Their faces flush with an opaque one (a wall's foot on the floor) stay
+  // behind it rather than flicker through.
+  for (bool pass : {true, false}) {
+    glDepthMask(pass ? GL_TRUE : GL_FALSE);
+    glDepthFunc(pass ? GL_LEQUAL : GL_LESS);
+    for (const Solid& s : scene.solids) {
+      if (opaque(s.color) != pass) continue;
+      glPushMatrix();
+      glMultMatrixf(glm::value_ptr(s.model));
+      color(s.color);
+      if (s.patterned) {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, checks_);
+        glMatrixMode(GL_TEXTURE);
+        glLoadIdentity();
+        glTranslatef(s.textureOffset.x, s.textureOffset.y, 0);
+        glMatrixMode(GL_MODELVIEW);
+      }
+      glCallList(s.mesh ? listFor(s.mesh) : primitiveList(s));
+      if (s.patterned) {
+        glMatrixMode(GL_TEXTURE);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glDisable(GL_TEXTURE_2D);
+      }
+      glPopMatrix();
+    }
+  }
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_LIGHTING);
+}
+
+void GlPainter::drawSprites(const SceneView& scene) {
+  for (const Sprite& s : scene.sprites) {
     glPushMatrix();
     glMultMatrixf(glm::value_ptr(s.model));
     color(s.color);
-    glCallList(lists_[static_cast<size_t>(s.shape)]);
+    glCallList(lists_[static_cast<size_t>(MeshShape::Quad)]);
     glPopMatrix();
   }
-  glDisable(GL_LIGHTING);
-  glDisable(GL_DEPTH_TEST);
+}
+
+void GlPainter::drawParticles(const SceneView& scene) {
+  if (scene.particles.empty()) return;
+  // Camera-facing: the view's right and up axes in world space.
+  const glm::mat4& v = scene.view;
+  Vec3 right(v[0][0], v[1][0], v[2][0]), up(v[0][1], v[1][1], v[2][1]);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, puff_);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glBegin(GL_QUADS);
+  for (const Billboard& p : scene.particles) {
+    Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+    color(p.color);
+    glTexCoord2f(0, 0), glVertex3fv(glm::value_ptr(Vec3(p.position - r - u)));
+    glTexCoord2f(1, 0), glVertex3fv(glm::value_ptr(Vec3(p.position + r - u)));
+    glTexCoord2f(1, 1), glVertex3fv(glm::value_ptr(Vec3(p.position + r + u)));
+    glTexCoord2f(0, 1), glVertex3fv(glm::value_ptr(Vec3(p.position - r + u)));
+  }
+  glEnd();
+  glDisable(GL_TEXTURE_2D);
 }
 
 void GlPainter::drawUi(const UiLayer& layer, int height) {
@@ -133,11 +290,17 @@ void GlPainter::drawUi(const UiLayer& layer, int height) {
 }
 
 void GlPainter::drawText(const UiShape& s, float pixelsPerUnit) {
-  const TextTexture* t = texts_.get(s.text, static_cast<int>(std::lround(s.fontSize * pixelsPerUnit)));
+  const int column = static_cast<int>(s.alignment) % 3;  // 0 left, 1 centre, 2 right
+  const int row = static_cast<int>(s.alignment) / 3;     // 0 top, 1 middle, 2 bottom
+  const int pixelSize = static_cast<int>(std::lround(s.fontSize * pixelsPerUnit));
+  // A rectangle too narrow for a letter leaves the text on its lines.
+  const int width = static_cast<int>((s.max.x - s.min.x) * pixelsPerUnit);
+  const int wrapPixels = s.wrap && width >= pixelSize ? width : 0;
+  const TextTexture* t = texts_.get(s.text, pixelSize, wrapPixels, column);
   if (!t) return;
   float w = static_cast<float>(t->width) / pixelsPerUnit, h = static_cast<float>(t->height) / pixelsPerUnit;
-  Vec2 c = (s.min + s.max) * 0.5f;
-  float x0 = c.x - w * 0.5f, y0 = c.y - h * 0.5f;
+  float x0 = column == 0 ? s.min.x : column == 1 ? (s.min.x + s.max.x - w) * 0.5f : s.max.x - w;
+  float y0 = row == 0 ? s.max.y - h : row == 1 ? (s.min.y + s.max.y - h) * 0.5f : s.min.y;
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, t->id);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

@@ -4,12 +4,35 @@
 
 #include <cmath>
 
+#include "platform/audio/audio_module.h"
 #include "platform/diag/log.h"
 #include "platform/window/frame_clock.h"
 #include "platform/window/game_window.h"
+#include "platform/window/sdl_audio_out.h"
 #include "platform/window/video_driver.h"
 
 namespace pd {
+
+namespace {
+// The engine's sound goes to the sound card while the window is open.
+class SoundCard {
+ public:
+  SoundCard(Engine& engine, bool wanted) : audio_(engine.module<AudioModule>()) {
+    if (!wanted) return;
+    out_ = window::SdlAudioOut::open();
+    if (out_) audio_.setOutput(out_);
+  }
+  ~SoundCard() {
+    if (out_) audio_.setOutput(nullptr);
+  }
+  SoundCard(const SoundCard&) = delete;
+  SoundCard& operator=(const SoundCard&) = delete;
+
+ private:
+  AudioModule& audio_;
+  std::shared_ptr<window::SdlAudioOut> out_;
+};
+}  // namespace
 
 bool displayAvailable() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
@@ -23,6 +46,7 @@ int runWindowed(Engine& engine, const WindowOptions& options, const std::functio
   window::GameWindow w(engine, options);
   if (!w.open()) return kWindowUnavailable;
   const bool shot = !options.screenshotPath.empty();
+  SoundCard sound(engine, options.sound && !shot);
   if (shot && options.seconds < 0) log::warning("window", "a screenshot is taken when the window closes");
   // Screenshots come from a fixed step so the same run gives the same picture.
   window::FrameClock clock(options.frameSeconds > 0 ? options.frameSeconds : (shot ? 1.0f / 60.0f : 0.0f));

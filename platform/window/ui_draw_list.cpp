@@ -38,9 +38,17 @@ bool hasChildGraphics(const GameObject& obj) {
   return false;
 }
 
-void rect(std::vector<UiShape>& out, Vec2 a, Vec2 b, Color c) { out.push_back({UiShape::Kind::Rect, a, b, c, {}, 0}); }
+UiShape shape(UiShape::Kind kind, Vec2 a, Vec2 b, Color c) {
+  UiShape s;
+  s.kind = kind;
+  s.min = a;
+  s.max = b;
+  s.color = c;
+  return s;
+}
+void rect(std::vector<UiShape>& out, Vec2 a, Vec2 b, Color c) { out.push_back(shape(UiShape::Kind::Rect, a, b, c)); }
 void disc(std::vector<UiShape>& out, Vec2 centre, float r, Color c) {
-  out.push_back({UiShape::Kind::Disc, centre - Vec2(r), centre + Vec2(r), c, {}, 0});
+  out.push_back(shape(UiShape::Kind::Disc, centre - Vec2(r), centre + Vec2(r), c));
 }
 
 void addGraphics(const UiElement& e, std::vector<UiShape>& out) {
@@ -50,8 +58,13 @@ void addGraphics(const UiElement& e, std::vector<UiShape>& out) {
     if (!g->enabled()) continue;
     Color c = faded(greyed ? dimmed(g->color) : g->color, e.alpha);
     if (auto* text = dynamic_cast<TextBase*>(g)) {
-      if (!text->text.empty())
-        out.push_back({UiShape::Kind::Text, e.min, e.max, c, withoutTags(text->text), text->fontSize});
+      if (text->text.empty()) continue;
+      UiShape s = shape(UiShape::Kind::Text, e.min, e.max, c);
+      s.text = withoutTags(text->text);
+      s.fontSize = text->fontSize;
+      s.alignment = text->alignment;
+      s.wrap = text->wrap;
+      out.push_back(std::move(s));
       continue;
     }
     Vec2 max = e.max;

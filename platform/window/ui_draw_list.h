@@ -1,7 +1,8 @@
 #pragma once
 // What the UI looks like this frame, as flat shapes and texts in canvas
 // pixels: images and raw images as coloured rectangles (a fill amount below
-// one cuts them from the left), texts centred in their rectangles, sliders
+// one cuts them from the left), texts placed and wrapped in their rectangles
+// as they ask, sliders
 // and toggles without child graphics as simple stand-ins, and joysticks as
 // a ring with its handle. Alphas include the canvas groups above.
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/core/engine.h"
 #include "platform/math/color.h"
 #include "platform/math/vec.h"
+#include "platform/ui/text.h"
 
 namespace pd::window {
 
@@ -18,8 +20,11 @@ struct UiShape {
   Kind kind = Kind::Rect;
   Vec2 min{0, 0}, max{0, 0};  // the disc's bounding square for discs
   Color color;
-  std::string text;  // texts only
+  // Texts only.
+  std::string text;
   float fontSize = 0;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool wrap = false;
 };
 
 struct UiLayer {

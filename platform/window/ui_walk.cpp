@@ -30,11 +30,14 @@ bool underAnotherCanvas(const Canvas& c) {
 }
 }  // namespace
 
+bool isScreenCanvas(const Canvas& c) {
+  return c.isActiveAndEnabled() && c.renderMode != RenderMode::WorldSpace && !underAnotherCanvas(c);
+}
+
 void forEachUiElement(Engine& engine, const std::function<void(const UiElement&)>& visit) {
   std::vector<Canvas*> roots;
   for (Canvas* c : engine.findObjectsOfType<Canvas>())
-    if (c->isActiveAndEnabled() && c->renderMode != RenderMode::WorldSpace && !underAnotherCanvas(*c))
-      roots.push_back(c);
+    if (isScreenCanvas(*c)) roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* c : roots) walk(c->gameObject(), *c, 1.0f, visit);
 }

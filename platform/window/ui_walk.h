@@ -18,6 +18,9 @@ struct UiElement {
   float alpha;
 };
 
+// An active overlay canvas of its own, not one inside another.
+bool isScreenCanvas(const Canvas& c);
+
 void forEachUiElement(Engine& engine, const std::function<void(const UiElement&)>& visit);
 
 }  // namespace pd::window

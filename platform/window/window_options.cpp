@@ -19,6 +19,10 @@ bool takeWindowArguments(std::vector<std::string>& args, WindowOptions& out, std
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--no-sound") {
+      out.sound = false;
+      continue;
+    }
     if (a != "--screenshot" && a != "--size") {
       rest.push_back(a);
       continue;

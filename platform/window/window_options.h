@@ -1,6 +1,7 @@
 #pragma once
 // How the desktop window runs: its size, a frame clock that is either the
-// wall clock or a fixed step, and an optional screenshot at the end.
+// wall clock or a fixed step, an optional screenshot at the end, and
+// whether it plays sound.
 #include <string>
 #include <vector>
 
@@ -18,9 +19,12 @@ struct WindowOptions {
   float frameSeconds = 0;
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   bool vsync = true;
+  // Through the sound card; a screenshot run is always silent.
+  bool sound = true;
 };
 
-// Removes the window's own flags ("--screenshot FILE", "--size WxH") from
+// Removes the window's own flags ("--screenshot FILE", "--size WxH",
+// "--no-sound") from
 // `args` and stores them in `out`; false with `error` set on a bad value.
 bool takeWindowArguments(std::vector<std::string>& args, WindowOptions& out, std::string& error);
 

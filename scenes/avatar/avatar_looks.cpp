@@ -26,6 +26,12 @@ void addAvatarEffects(Engine& e, GameObject& avatar, PlayerSettings& hub, GameOb
   stars->transform().setLocalPosition(Vec3(0, 0.25f, 0));
   auto* starsPart = stars->addComponent<ParticleSystem>();
   starsPart->main.playOnAwake = false;
+  // A few small stars drifting off the head while it spins.
+  starsPart->main.startSize = 0.15f;
+  starsPart->main.startSpeed = 0.6f;
+  starsPart->main.startColor = Color(1, 0.9f, 0.2f);
+  starsPart->main.startLifetime = 1;
+  starsPart->emission.rateOverTime = 6;
   auto* starsSound = stars->addComponent<AudioSource>();
   starsSound->playOnAwake = false;
   starsSound->clip = AudioClip::make("dizzy", 3);
@@ -44,6 +50,11 @@ void addAvatarEffects(Engine& e, GameObject& avatar, PlayerSettings& hub, GameOb
   GameObject* dust = e.createObject("Dust", &avatar.transform());
   auto* dustPart = dust->addComponent<ParticleSystem>();
   dustPart->main.playOnAwake = false;
+  dustPart->main.startSize = 0.3f;
+  dustPart->main.startSpeed = 1;
+  dustPart->main.startColor = Color(0.75f, 0.7f, 0.6f);
+  dustPart->main.startLifetime = 0.6f;
+  dustPart->emission.rateOverTime = 8;
   hub.dustPart = dustPart;
 
   auto* hitSound = avatar.addComponent<AudioSource>();

@@ -9,13 +9,17 @@ namespace pd {
 
 namespace {
 
-// Play lengths (duration + longest particle life), in seconds.
+// Play lengths (duration + longest particle life), in seconds, and how each
+// kind looks: every effect is one burst when it plays.
 struct Timing {
   float duration, lifetime;
+  int burst;
+  float size, speed;
+  Color color;
 };
-constexpr Timing kBurst{0.3f, 0.5f};   // sparks, dust, feathers, muzzle flashes
-constexpr Timing kBlast{0.6f, 0.9f};   // explosions, smoke
-constexpr Timing kText{0.8f, 0.6f};    // hit texts
+constexpr Timing kBurst{0.3f, 0.5f, 12, 0.25f, 3, Color(1, 0.9f, 0.6f)};    // sparks, dust, feathers, muzzle flashes
+constexpr Timing kBlast{0.6f, 0.9f, 24, 0.7f, 3, Color(1, 0.55f, 0.2f)};    // explosions, smoke
+constexpr Timing kText{0.8f, 0.6f, 1, 1.2f, 0.5f, Color::white()};          // hit texts
 
 ParticleList makeSystems(Engine& e, Transform& under, int count, Timing t) {
   ParticleList list;
@@ -26,6 +30,11 @@ ParticleList makeSystems(Engine& e, Transform& under, int count, Timing t) {
     p->main.playOnAwake = false;
     p->main.duration = t.duration;
     p->main.startLifetime = t.lifetime;
+    p->main.startSize = t.size;
+    p->main.startSpeed = t.speed;
+    p->main.startColor = t.color;
+    p->emission.rateOverTime = 0;
+    p->emission.burstCount = t.burst;
     p->stop();  // outside a scene load it began on its enable
     list.push_back(p);
   }

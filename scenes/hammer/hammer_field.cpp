@@ -31,6 +31,7 @@ constexpr float kBotLerp = 0.2f;
 
 constexpr Color kFloorColour{0.45f, 0.62f, 0.4f};
 constexpr Color kWallColour{0.75f, 0.72f, 0.65f};
+constexpr Color kNearWallColour{0.75f, 0.72f, 0.65f, 0.3f};
 constexpr Color kCrateColour{0.58f, 0.47f, 0.32f};
 constexpr Color kBarrelColour{0.45f, 0.5f, 0.55f};
 constexpr Color kTntColour{0.8f, 0.72f, 0.15f};
@@ -68,6 +69,9 @@ void buildWalls(Engine& e, Transform& root, GameControl& gc, const HammerFieldLa
     GameObject* wall = box(e, root, s.name, "Wall", s.centre, s.size, false);
     wall->layer = wallLayer;
     addView(*wall, PrimitiveKind::Box, s.size, kWallColour);
+    // The camera looks over the near wall; drawn solid it would hide the
+    // strip of field behind it.
+    if (s.inward.z > 0) wall->getComponent<MeshRenderer>()->sharedMaterial()->color = kNearWallColour;
     gc.walls.push_back(wall);
     // The zone overlaps the wall and reaches `wallOffDepth` into the field.
     Vec3 zoneSize = s.size + glm::abs(s.inward) * (2 * l.wallOffDepth);
@@ -139,27 +143,24 @@ void buildPickups(Engine& e, Transform& root, HammerSet& set) {
   coin->CoinPartical->setActive(false);
 }
 
-// The body's parts drawn at their own sizes in the side's colour, so the
-// two sides tell apart from the camera. They share the body mesh's material,
-// so its hit flash colours them too, and they stand in for that mesh, which
-// would only draw as a box at the feet.
+// The body mesh drawn on the parts it follows, each at its own size and
+// shape, in the side's colour so the two sides tell apart from the camera.
+// The parts' own views stand aside: the body mesh's material (and its hit
+// flash) and its enabled flag are what show and hide the body.
 void dressParts(PlayerSettings& hub) {
   SkinnedMeshRenderer* skin = hub.baseMesh.get();
-  MaterialPtr tint = skin ? skin->material() : nullptr;
-  if (!tint) return;
-  skin->setEnabled(false);
+  if (!skin) return;
+  skin->bones.clear();
   for (int i = 0; i < body_part::Count; ++i) {
     Transform* part = hub.transform().find(body_part::names[i]);
-    MeshRenderer* view = part ? part->gameObject().getComponent<MeshRenderer>() : nullptr;
-    if (!view) continue;
+    if (!part) continue;
+    if (auto* view = part->gameObject().getComponent<MeshRenderer>()) view->setEnabled(false);
     const avatar_rig::PartLayout& l = avatar_rig::parts[static_cast<size_t>(i)];
-    Vec3 size = l.size;
-    if (l.shape == avatar_rig::Shape::Sphere) size = Vec3(2 * l.size.x);
-    if (l.shape == avatar_rig::Shape::Capsule) size = Vec3(2 * l.size.x, l.size.y, 2 * l.size.x);
-    view->primitive = PrimitiveKind::Custom;
-    view->mesh = "partyBody";
-    view->localBounds.extents = size * 0.5f;
-    view->setSharedMaterial(tint);
+    SkinnedMeshRenderer::Bone bone{part, PrimitiveKind::Box, Bounds{Vec3(0), l.size * 0.5f}};
+    if (l.shape == avatar_rig::Shape::Sphere) bone = {part, PrimitiveKind::Sphere, Bounds{Vec3(0), Vec3(l.size.x)}};
+    if (l.shape == avatar_rig::Shape::Capsule)
+      bone = {part, PrimitiveKind::Capsule, Bounds{Vec3(0), Vec3(l.size.x, l.size.y * 0.5f, l.size.x)}};
+    skin->bones.push_back(bone);
   }
 }
 

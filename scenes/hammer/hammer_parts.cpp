@@ -12,6 +12,7 @@ void addView(GameObject& obj, PrimitiveKind kind, const Vec3& size, Color colour
   const bool unitBox = kind == PrimitiveKind::Box && size == Vec3(1);
   view->primitive = unitBox ? kind : PrimitiveKind::Custom;
   if (!unitBox) view->mesh = obj.name;
+  view->standIn = kind;
   view->localBounds.extents = size * 0.5f;
   view->setSharedMaterial(Material::create(obj.name, colour));
 }
@@ -22,6 +23,12 @@ ParticleSystem* particles(Engine& e, Transform& parent, const std::string& name,
   p->main.duration = 0.5f;
   p->main.startLifetime = 0.5f;
   p->main.playOnAwake = false;
+  // Small sparks: a one-shot bursts at once, a looping glow trickles.
+  p->main.startSize = 0.25f;
+  p->main.startSpeed = 3;
+  p->main.startColor = Color(1, 0.85f, 0.35f);
+  p->emission.rateOverTime = loop ? 20 : 0;
+  p->emission.burstCount = loop ? 0 : 16;
   return p;
 }
 

@@ -15,7 +15,8 @@ class ParticleSystem;
 class AudioSource;
 
 // A drawn model of the given size and colour on `obj`. The field's props
-// are models of their own; the window draws each as the box of its size.
+// are models of their own; the window draws each as its primitive kind
+// stretched to that size.
 void addView(GameObject& obj, PrimitiveKind kind, const Vec3& size, Color colour = Color::white());
 // A one-shot (or looping) particle system under `parent`, idle.
 ParticleSystem* particles(Engine& e, Transform& parent, const std::string& name, bool loop);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/test/headless_runner.h"
 #include "platform/ui/canvas.h"
@@ -24,7 +25,7 @@ struct DrawState : ::testing::Test {
   void SetUp() override { runner.frames(1); }
   std::vector<Color> solidColors() {
     std::vector<Color> out;
-    for (const Solid& s : collectScene(e, 16.0f / 9).solids) out.push_back(s.color);
+    for (const Solid& s : SceneCollector{}.collect(e, 16.0f / 9).solids) out.push_back(s.color);
     return out;
   }
 };
@@ -41,19 +42,54 @@ TEST_F(DrawState, SceneSkipsInactiveObjectsAndDisabledRenderers) {
   EXPECT_EQ(solidColors().size(), 2u);
 }
 
-TEST_F(DrawState, CustomMeshesDrawAsTheBoxOfTheirBounds) {
+// Models without triangles stand in as a primitive filling their bounds;
+// skinned bodies as one piece on each bone, where the bone is.
+TEST_F(DrawState, ModelsDrawAsTheirTrianglesOrAStandInOfTheirBounds) {
   GameObject* g = e.createObject("Statue");
   g->transform().setPosition({1, 0, 0});
   auto* r = g->addComponent<MeshRenderer>();
   r->primitive = PrimitiveKind::Custom;
   r->localBounds = Bounds{{0, 2, 0}, {0.5f, 2, 0.25f}};
-  SceneView v = collectScene(e, 1);
-  const Solid& s = v.solids.back();
-  EXPECT_EQ(s.shape, Shape::Box);
-  Vec3 top = Vec3(s.model * Vec4(0.5f, 0.5f, 0.5f, 1));
-  EXPECT_NEAR(top.x, 1.5f, 1e-5f);
-  EXPECT_NEAR(top.y, 4, 1e-5f);
-  EXPECT_NEAR(top.z, 0.25f, 1e-5f);
+  struct Case {
+    PrimitiveKind standIn;
+    MeshShape shape;
+    Vec4 corner;  // of the shape's own mesh, landing on the bounds' top corner
+  };
+  for (Case c : {Case{PrimitiveKind::Box, MeshShape::Box, {0.5f, 0.5f, 0.5f, 1}},
+                 Case{PrimitiveKind::Capsule, MeshShape::Capsule, {0.5f, 1, 0.5f, 1}}}) {
+    SCOPED_TRACE(static_cast<int>(c.shape));
+    r->standIn = c.standIn;
+    const Solid s = SceneCollector{}.collect(e, 1).solids.back();
+    EXPECT_EQ(s.shape, c.shape);
+    EXPECT_FALSE(s.mesh);
+    Vec3 top = Vec3(s.model * c.corner);
+    EXPECT_NEAR(top.x, 1.5f, 1e-5f);
+    EXPECT_NEAR(top.y, 4, 1e-5f);
+    EXPECT_NEAR(top.z, 0.25f, 1e-5f);
+  }
+  auto hat = std::make_shared<Mesh>(buildMesh(MeshShape::Quad));
+  r->customMesh = hat;
+  EXPECT_EQ(SceneCollector{}.collect(e, 1).solids.back().mesh, hat);
+
+  GameObject* body = e.createObject("Body");
+  GameObject* arm = e.createObject("Arm", &body->transform());
+  arm->transform().setLocalPosition({0, 1.5f, 0});
+  auto* skin = body->addComponent<SkinnedMeshRenderer>();
+  skin->setSharedMaterial(Material::create("skin", Color(0.2f, 0.4f, 0.9f)));
+  skin->bones = {{&body->transform(), PrimitiveKind::Box, Bounds{{0, 0.5f, 0}, {0.2f, 0.5f, 0.1f}}},
+                 {&arm->transform(), PrimitiveKind::Capsule, Bounds{{0, 0, 0}, {0.05f, 0.3f, 0.05f}}}};
+  body->transform().setPosition({-3, 0, 2});
+  SceneView v = SceneCollector{}.collect(e, 1);
+  ASSERT_GE(v.solids.size(), 2u);
+  const Solid& armPiece = v.solids.back();
+  EXPECT_EQ(armPiece.shape, MeshShape::Capsule);
+  EXPECT_EQ(armPiece.color, Color(0.2f, 0.4f, 0.9f));
+  Vec3 armTop = Vec3(armPiece.model * Vec4(0, 1, 0, 1));  // the capsule's top, 0.3 m over the bone
+  EXPECT_NEAR(armTop.x, -3, 1e-5f);
+  EXPECT_NEAR(armTop.y, 1.8f, 1e-5f);
+  EXPECT_NEAR(armTop.z, 2, 1e-5f);
+  skin->setEnabled(false);
+  EXPECT_EQ(SceneCollector{}.collect(e, 1).solids.size(), v.solids.size() - 2) << "the body hides with its skin";
 }
 
 // The projection must agree with the camera maths: a world point lands on
@@ -61,7 +97,7 @@ TEST_F(DrawState, CustomMeshesDrawAsTheBoxOfTheirBounds) {
 TEST_F(DrawState, ProjectionAgreesWithTheCameraViewport) {
   Camera* cam = Camera::main();
   ASSERT_NE(cam, nullptr);
-  SceneView v = collectScene(e, cam->aspect());
+  SceneView v = SceneCollector{}.collect(e, cam->aspect());
   ASSERT_TRUE(v.hasCamera);
   for (Vec3 p : {Vec3(-2, 1, 0), Vec3(2, 1, 0), Vec3(0, 3, 4), Vec3(3, 0, 6)}) {
     Vec4 clip = v.projection * v.view * Vec4(p, 1);
@@ -71,7 +107,7 @@ TEST_F(DrawState, ProjectionAgreesWithTheCameraViewport) {
     EXPECT_NEAR(clip.y / clip.w, vp.y * 2 - 1, 1e-3f);
   }
   scene.camera->setActive(false);
-  EXPECT_FALSE(collectScene(e, 1).hasCamera);
+  EXPECT_FALSE(SceneCollector{}.collect(e, 1).hasCamera);
 }
 
 const UiShape* shapeOfColor(const std::vector<UiLayer>& layers, Color c) {

@@ -8,7 +8,7 @@
 #include "platform/diag/log.h"
 #include "platform/test/headless_runner.h"
 #include "platform/window/key_map.h"
-#include "platform/window/primitive_mesh.h"
+#include "platform/render/mesh.h"
 #include "platform/window/run_windowed.h"
 #include "tests/support/png_read.h"
 
@@ -23,6 +23,7 @@ struct ArgsCase {
   std::vector<std::string> rest;
   std::string shot;
   int w, h;
+  bool sound = true;
 };
 
 class WindowArguments : public ::testing::TestWithParam<ArgsCase> {};
@@ -41,6 +42,7 @@ TEST_P(WindowArguments, AreTakenOutAndTheRestIsLeft) {
   EXPECT_EQ(o.screenshotPath, c.shot);
   EXPECT_EQ(o.width, c.w);
   EXPECT_EQ(o.height, c.h);
+  EXPECT_EQ(o.sound, c.sound);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ArgsCase{{"--seconds", "5"}, true, {"--seconds", "5"}, "", 1280, 720},
                       ArgsCase{{"--screenshot", "a.png", "--seconds", "5"}, true, {"--seconds", "5"}, "a.png", 1280, 720},
                       ArgsCase{{"--size", "800x600", "--headless"}, true, {"--headless"}, "", 800, 600},
+                      ArgsCase{{"--no-sound", "--seed", "2"}, true, {"--seed", "2"}, "", 1280, 720, false},
                       ArgsCase{{"--screenshot"}, false, {}, "", 0, 0},
                       ArgsCase{{"--size", "800"}, false, {}, "", 0, 0},
                       ArgsCase{{"--size", "10x10"}, false, {}, "", 0, 0},
@@ -70,7 +73,7 @@ TEST(KeyMap, EveryGameKeyHasAnSdlKeyAndBack) {
 }
 
 struct MeshCase {
-  Shape shape;
+  MeshShape shape;
   Vec3 min, max;
 };
 
@@ -95,12 +98,12 @@ TEST_P(PrimitiveMeshes, HaveTheEngineSizesAndOutwardUnitNormals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshes,
-                         ::testing::Values(MeshCase{Shape::Box, Vec3(-0.5f), Vec3(0.5f)},
-                                           MeshCase{Shape::Sphere, Vec3(-0.5f), Vec3(0.5f)},
-                                           MeshCase{Shape::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-                                           MeshCase{Shape::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-                                           MeshCase{Shape::Plane, {-5, 0, -5}, {5, 0, 5}},
-                                           MeshCase{Shape::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}));
+                         ::testing::Values(MeshCase{MeshShape::Box, Vec3(-0.5f), Vec3(0.5f)},
+                                           MeshCase{MeshShape::Sphere, Vec3(-0.5f), Vec3(0.5f)},
+                                           MeshCase{MeshShape::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
+                                           MeshCase{MeshShape::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
+                                           MeshCase{MeshShape::Plane, {-5, 0, -5}, {5, 0, 5}},
+                                           MeshCase{MeshShape::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}));
 
 TEST(PngWriter, WritesWhatADecoderReadsBackAndRefusesBadImages) {
   RgbImage img{5, 3, {}};

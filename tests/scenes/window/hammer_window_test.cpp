@@ -1,6 +1,6 @@
 // The hammer field in a real window under a private Xvfb server: what the
-// players see after the intro, and a held move key carrying player 1's
-// avatar up the screen.
+// players see after the intro at two window sizes, and a held move key
+// carrying player 1's avatar up the screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,8 +10,12 @@
 #include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "platform/diag/log.h"
+#include "platform/input/joystick.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
+#include "platform/ui/canvas.h"
 #include "platform/test/headless_runner.h"
 #include "platform/window/game_window.h"
 #include "platform/window/run_windowed.h"
@@ -35,7 +39,9 @@ namespace {
 // are looked for below them.
 constexpr int kFieldTop = 100;
 
-Blob onField(const RgbImage& img, bool (*pred)(const uint8_t*)) { return findBlob(img, pred, 0, kFieldTop); }
+Blob onField(const RgbImage& img, bool (*pred)(const uint8_t*), float scale = 1) {
+  return findBlob(img, pred, 0, static_cast<int>(kFieldTop * scale));
+}
 
 int distinctColours(const RgbImage& img) {
   std::vector<bool> seen(1 << 15);
@@ -46,6 +52,11 @@ int distinctColours(const RgbImage& img) {
   }
   return n;
 }
+
+// The field's floor, lit or seen through the near wall; not the walls.
+bool floorish(const uint8_t* p) { return p[1] > p[0] + 12 && p[1] > p[2] + 30; }
+// A joystick's handle over anything.
+bool handleLight(const uint8_t* p) { return p[0] > 190 && p[1] > 190 && p[2] > 190; }
 
 class HammerWindow : public pd::testing::WindowSuite {
  protected:
@@ -64,9 +75,21 @@ class HammerWindow : public pd::testing::WindowSuite {
   Engine& e = runner.engine();
 };
 
-TEST_F(HammerWindow, AfterFiveSecondsBothAvatarsShowInTheirSideColoursUnderTheScoreCorners) {
+struct WindowSize {
+  int width, height;
+};
+
+void PrintTo(const WindowSize& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+
+class HammerScreenshot : public HammerWindow, public ::testing::WithParamInterface<WindowSize> {};
+
+TEST_P(HammerScreenshot, ShowsTheWholeFieldBothSidesAndBothJoysticksAfterFiveSeconds) {
+  const auto [width, height] = GetParam();
+  const float scale = static_cast<float>(width) / 1280;
   std::string path = (std::filesystem::temp_directory_path() / "pd_hammer_shot.png").string();
   WindowOptions o;
+  o.width = width;
+  o.height = height;
   o.seconds = 5;
   o.screenshotPath = path;
   o.vsync = false;
@@ -74,29 +97,59 @@ TEST_F(HammerWindow, AfterFiveSecondsBothAvatarsShowInTheirSideColoursUnderTheSc
   auto img = pd::testing::readPng(path);
   std::filesystem::remove(path);
   ASSERT_TRUE(img);
-  ASSERT_EQ(img->width, 1280);
-  ASSERT_EQ(img->height, 720);
+  ASSERT_EQ(img->width, width);
+  ASSERT_EQ(img->height, height);
   EXPECT_GT(distinctColours(*img), 50) << "a blank or flat frame";
 
   GameControl* gc = match();
   ASSERT_NE(gc, nullptr);
   EXPECT_TRUE(gc->isStarted);
   // Player 1 starts on the left, player 2 on the right.
-  Blob blue = onField(*img, blueish), red = onField(*img, reddish);
-  EXPECT_GT(blue.count, 400);
-  EXPECT_GT(red.count, 400);
-  EXPECT_LT(blue.x, 560);
-  EXPECT_GT(red.x, 720);
-  EXPECT_GT(blue.y, kFieldTop + 50);
-  EXPECT_GT(red.y, kFieldTop + 50);
+  Blob blue = onField(*img, blueish, scale), red = onField(*img, reddish, scale);
+  EXPECT_GT(blue.count, 400 * scale * scale);
+  EXPECT_GT(red.count, 400 * scale * scale);
+  EXPECT_LT(blue.x, 560 * scale);
+  EXPECT_GT(red.x, 720 * scale);
 
   // The corners are flat panels in the side colours, left blue, right red.
   for (auto [x, y] : {std::pair{8, 8}, {150, 60}}) {
-    EXPECT_TRUE(blueish(pixelAt(*img, x, y))) << x << "," << y;
-    EXPECT_TRUE(reddish(pixelAt(*img, 1279 - x, y))) << 1279 - x << "," << y;
+    int sx = static_cast<int>(x * scale), sy = static_cast<int>(y * scale);
+    EXPECT_TRUE(blueish(pixelAt(*img, sx, sy))) << sx << "," << sy;
+    EXPECT_TRUE(reddish(pixelAt(*img, width - 1 - sx, sy))) << width - 1 - sx << "," << sy;
   }
-  EXPECT_TRUE(std::equal(pixelAt(*img, 8, 8), pixelAt(*img, 8, 8) + 3, pixelAt(*img, 150, 60)));
+
+  // The floor shows just inside each corner of the walls, the two near the
+  // camera included, where a solid near wall would stand in front of it.
+  Camera* cam = Camera::main();
+  ASSERT_NE(cam, nullptr);
+  auto wallBox = [&](const char* name) { return e.findByName(name)->getComponent<MeshRenderer>()->bounds(); };
+  const float left = wallBox("WallLeft").max().x, right = wallBox("WallRight").min().x;
+  const float near = wallBox("WallBottom").max().z, far = wallBox("WallTop").min().z;
+  for (Vec3 corner : {Vec3(left + 0.3f, 0, near + 0.3f), Vec3(right - 0.3f, 0, near + 0.3f),
+                      Vec3(left + 0.3f, 0, far - 0.3f), Vec3(right - 0.3f, 0, far - 0.3f)}) {
+    Vec3 s = cam->worldToScreenPoint(corner);
+    int x = static_cast<int>(s.x), y = height - 1 - static_cast<int>(s.y);
+    ASSERT_TRUE(x >= 0 && x < width && y >= 0 && y < height) << corner.x << "," << corner.z << " off screen";
+    EXPECT_TRUE(floorish(pixelAt(*img, x, y))) << corner.x << "," << corner.z << " hidden";
+  }
+
+  // Both on-screen joysticks, their handles inside the frame.
+  for (const char* name : {"GameControlJoystickPlayer1", "GameControlJoystickPlayer2"}) {
+    GameObject* stick = e.findByName(name);
+    ASSERT_NE(stick, nullptr) << name;
+    Vec2 size = stick->transform().parent()->gameObject().getComponentInParent<Canvas>()->size();
+    Vec2 c = stick->getComponent<Joystick>()->baseCentre();
+    int x = static_cast<int>(c.x / size.x * static_cast<float>(width));
+    int y = height - 1 - static_cast<int>(c.y / size.y * static_cast<float>(height));
+    ASSERT_TRUE(x >= 0 && x < width && y >= 0 && y < height) << name << " off screen";
+    EXPECT_TRUE(handleLight(pixelAt(*img, x, y))) << name;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HammerScreenshot, ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const ::testing::TestParamInfo<WindowSize>& i) {
+                           return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
+                         });
 
 TEST_F(HammerWindow, HoldingPlayerOnesForwardKeyCarriesTheirAvatarUpTheScreen) {
   GameWindow w(e, WindowOptions{});

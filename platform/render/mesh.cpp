@@ -1,19 +1,27 @@
-#include "platform/window/primitive_mesh.h"
+#include "platform/render/mesh.h"
 
 #include <cmath>
 
 #include "platform/math/mathf.h"
 
-namespace pd::window {
+namespace pd {
 
 namespace {
-void tri(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 na, Vec3 nb, Vec3 nc) {
-  m.positions.insert(m.positions.end(), {a, b, c});
-  m.normals.insert(m.normals.end(), {na, nb, nc});
+struct Vertex {
+  Vec3 p, n;
+  Vec2 uv;
+};
+
+void tri(Mesh& m, const Vertex& a, const Vertex& b, const Vertex& c) {
+  for (const Vertex* v : {&a, &b, &c}) {
+    m.positions.push_back(v->p);
+    m.normals.push_back(v->n);
+    m.uvs.push_back(v->uv);
+  }
 }
 void quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
-  tri(m, a, b, c, n, n, n);
-  tri(m, a, c, d, n, n, n);
+  tri(m, {a, n, {0, 0}}, {b, n, {1, 0}}, {c, n, {1, 1}});
+  tri(m, {a, n, {0, 0}}, {c, n, {1, 1}}, {d, n, {0, 1}});
 }
 
 void box(Mesh& m) {
@@ -29,21 +37,22 @@ void box(Mesh& m) {
 }
 
 // A surface of revolution about y: rings of (radius, height) with normals,
-// from the bottom up.
+// from the bottom up. Texture u runs round the axis, v up it from `y0` to `y1`.
 struct Ring {
   float radius, y;
   Vec2 normal;  // (outward, up)
 };
-void revolve(Mesh& m, const std::vector<Ring>& rings, int segments) {
-  auto at = [](const Ring& r, float a) { return Vec3(r.radius * std::cos(a), r.y, r.radius * std::sin(a)); };
-  auto nAt = [](const Ring& r, float a) { return Vec3(r.normal.x * std::cos(a), r.normal.y, r.normal.x * std::sin(a)); };
+void revolve(Mesh& m, const std::vector<Ring>& rings, int segments, float y0, float y1) {
+  auto at = [&](const Ring& r, int s) {
+    float t = static_cast<float>(s) / static_cast<float>(segments), a = 2 * mathf::PI * t;
+    return Vertex{Vec3(r.radius * std::cos(a), r.y, r.radius * std::sin(a)),
+                  Vec3(r.normal.x * std::cos(a), r.normal.y, r.normal.x * std::sin(a)), Vec2(t, (r.y - y0) / (y1 - y0))};
+  };
   for (size_t i = 0; i + 1 < rings.size(); ++i)
     for (int s = 0; s < segments; ++s) {
-      float a0 = 2 * mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
-      float a1 = 2 * mathf::PI * static_cast<float>(s + 1) / static_cast<float>(segments);
       const Ring &lo = rings[i], &hi = rings[i + 1];
-      tri(m, at(lo, a0), at(hi, a0), at(hi, a1), nAt(lo, a0), nAt(hi, a0), nAt(hi, a1));
-      tri(m, at(lo, a0), at(hi, a1), at(lo, a1), nAt(lo, a0), nAt(hi, a1), nAt(lo, a1));
+      tri(m, at(lo, s), at(hi, s), at(hi, s + 1));
+      tri(m, at(lo, s), at(hi, s + 1), at(lo, s + 1));
     }
 }
 
@@ -59,62 +68,65 @@ void capRings(std::vector<Ring>& out, float r, float cy, bool upper, int steps) 
 }
 
 void disc(Mesh& m, float y, float r, bool up, int segments) {
-  Vec3 n(0, up ? 1.0f : -1.0f, 0), c(0, y, 0);
+  Vec3 n(0, up ? 1.0f : -1.0f, 0);
+  auto at = [&](float a) {
+    Vec3 p(r * std::cos(a), y, r * std::sin(a));
+    return Vertex{p, n, Vec2(0.5f + p.x, 0.5f + p.z)};
+  };
   for (int s = 0; s < segments; ++s) {
     float a0 = 2 * mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
     float a1 = 2 * mathf::PI * static_cast<float>(s + 1) / static_cast<float>(segments);
-    Vec3 p0(r * std::cos(a0), y, r * std::sin(a0)), p1(r * std::cos(a1), y, r * std::sin(a1));
-    tri(m, c, p0, p1, n, n, n);
+    tri(m, Vertex{Vec3(0, y, 0), n, Vec2(0.5f)}, at(a0), at(a1));
   }
 }
 }  // namespace
 
-Mesh buildMesh(Shape shape, int segments) {
+Mesh buildMesh(MeshShape shape, int segments) {
   Mesh m;
   segments = segments < 4 ? 4 : segments;
   int steps = segments / 4 < 2 ? 2 : segments / 4;
   std::vector<Ring> rings;
   switch (shape) {
-    case Shape::Box:
+    case MeshShape::Box:
       box(m);
       break;
-    case Shape::Sphere:
+    case MeshShape::Sphere:
       capRings(rings, 0.5f, 0, false, steps);
       rings.pop_back();  // the equator is shared
       capRings(rings, 0.5f, 0, true, steps);
-      revolve(m, rings, segments);
+      revolve(m, rings, segments, -0.5f, 0.5f);
       break;
-    case Shape::Capsule:
+    case MeshShape::Capsule:
       capRings(rings, 0.5f, -0.5f, false, steps);
       capRings(rings, 0.5f, 0.5f, true, steps);
-      revolve(m, rings, segments);
+      revolve(m, rings, segments, -1, 1);
       break;
-    case Shape::Cylinder:
+    case MeshShape::Cylinder:
       rings = {{0.5f, -1, {1, 0}}, {0.5f, 1, {1, 0}}};
-      revolve(m, rings, segments);
+      revolve(m, rings, segments, -1, 1);
       disc(m, -1, 0.5f, false, segments);
       disc(m, 1, 0.5f, true, segments);
       break;
-    case Shape::Plane:
+    case MeshShape::Plane:
       quad(m, {-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {0, 1, 0});
       break;
-    case Shape::Quad:
+    case MeshShape::Quad:
       quad(m, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, {0, 0, -1});
       break;
   }
   return m;
 }
 
-Shape shapeOf(PrimitiveKind kind) {
-  switch (kind) {
-    case PrimitiveKind::Sphere: return Shape::Sphere;
-    case PrimitiveKind::Capsule: return Shape::Capsule;
-    case PrimitiveKind::Cylinder: return Shape::Cylinder;
-    case PrimitiveKind::Plane: return Shape::Plane;
-    case PrimitiveKind::Box:
-    case PrimitiveKind::Custom: break;
+Vec3 unitSize(MeshShape shape) {
+  switch (shape) {
+    case MeshShape::Capsule:
+    case MeshShape::Cylinder: return {1, 2, 1};
+    case MeshShape::Plane: return {10, 1, 10};  // flat; a height to divide by all the same
+    case MeshShape::Quad: return {1, 1, 1};
+    case MeshShape::Box:
+    case MeshShape::Sphere: break;
   }
-  return Shape::Box;
+  return {1, 1, 1};
 }
 
-}  // namespace pd::window
+}  // namespace pd
