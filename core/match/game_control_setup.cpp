@@ -54,7 +54,7 @@ void GameControl::show(const Ref<GameObject>& obj, const char* name, bool on) {
 void GameControl::setUpGame() {
   const GameId stored = static_cast<GameId>(whatGame);
   const GameRow* row = findGame(stored);
-  playing_ = row ? row->setUpAs : stored;
+  playing_ = playedAs(stored);
   const MatchGames* games = engine().findModule<MatchGames>();
   game_ = row && games ? games->find(playing_) : nullptr;
   if (!game_) {

@@ -60,6 +60,11 @@ GameId storedGame(const SettingsStore& store) {
   return static_cast<GameId>(store.getInt(keys::whatGame, number(GameId::Hammer)));
 }
 
+GameId playedAs(GameId stored) {
+  const GameRow* row = findGame(stored);
+  return row ? row->setUpAs : stored;
+}
+
 bool playsInPartyScene(const GameRow& row) {
   return row.buildIndex == sn::GameIndex || row.buildIndex == sn::Game2Index;
 }

@@ -75,6 +75,9 @@ const GameRow* findGame(int number);
 // hammer). Numbers without a game are passed on unchanged: the party scene
 // then sets up nothing and says so.
 GameId storedGame(const SettingsStore& store);
+// What a party scene sets up for a stored number: its row's `setUpAs`, or
+// the number itself when no game has it.
+GameId playedAs(GameId stored);
 
 // Facts derived from a row, with the answer for numbers without a game.
 bool playsInPartyScene(const GameRow& row);

@@ -18,17 +18,23 @@
 #include "minigames_first/shooter/shooter_bot_controller.h"
 #include "minigames_first/slicer/gun_control.h"
 #include "minigames_first/slicer/slicer_bot_controller.h"
+#include "core/hammer/bot_controller.h"
 #include "scenes/hammer/hammer_field.h"
+#include "scenes/party/party_fields.h"
 #include "scenes/party/party_scene_kit.h"
 
 namespace pd {
 
 namespace {
-// ---- hammer field (scenes/hammer) ----
-void hammer(PartySceneKit& kit, GameControl& gc) {
+void hammerField(PartySceneKit& kit, GameControl& gc) {
   buildHammerField(kit.engine, gc, {}, HammerSticks{kit.joystickP1, kit.joystickP2});
 }
-// ---- end hammer field ----
+
+void hammer(PartySceneKit& kit, GameControl& gc) {
+  auto [root, t] = kit.gameRoot("hammerGame", gc.hammerGame, "Hammer", gc.playerSettingsHammer1,
+                                gc.playerSettingsHammer2, gc.playerSettingsHammerBot);
+  gc.hammerBot = kit.add<BotController>("hammerBot", root);
+}
 
 void slicer(PartySceneKit& kit, GameControl& gc) {
   auto [root, t] = kit.gameRoot("slicerGame", gc.slicerGame, "Slicer", gc.playerSettingsSlicer1,
@@ -119,19 +125,24 @@ void finder(PartySceneKit& kit, GameControl& gc) {
   gc.finderControl = kit.add<finderControl>("finderControl", root);
   for (int i = 0; i < 3; ++i) gc.bombShapes.push_back(kit.add<bombShapeControl>("bombShape" + std::to_string(i), root));
 }
+
+// A game's full field replaces its light root when it is the one played.
+constexpr PartyField kFirstSceneFields[] = {
+    {GameId::Hammer, hammerField, hammer},
+    {GameId::Slicer, nullptr, slicer},
+    {GameId::Hunter, nullptr, hunter},
+    {GameId::Soccer, nullptr, soccer},
+    {GameId::Catcher, nullptr, catcher},
+    {GameId::Bomber, nullptr, bomber},
+    {GameId::Shooter, nullptr, shooter},
+    {GameId::Finder, nullptr, finder},
+    {GameId::Drop, nullptr, drop},
+};
+
 }  // namespace
 
-void buildFirstSceneGames(PartySceneKit& kit) {
-  GameControl& gc = *kit.gc;
-  hammer(kit, gc);
-  slicer(kit, gc);
-  hunter(kit, gc);
-  soccer(kit, gc);
-  catcher(kit, gc);
-  bomber(kit, gc);
-  shooter(kit, gc);
-  finder(kit, gc);
-  drop(kit, gc);
-}
+std::span<const PartyField> firstSceneFields() { return kFirstSceneFields; }
+
+void buildFirstSceneGames(PartySceneKit& kit) { buildPartyFields(kit, firstSceneFields()); }
 
 }  // namespace pd

@@ -14,6 +14,7 @@
 #include "minigames_second/sniper/sniper_bot_controller.h"
 #include "minigames_second/sniper/sniper_control.h"
 #include "platform/anim/animator.h"
+#include "scenes/party/party_fields.h"
 #include "scenes/party/party_scene_kit.h"
 
 namespace pd {
@@ -76,14 +77,19 @@ void sniper(PartySceneKit& kit, GameControl& gc) {
   gc.sniperBotController = kit.add<SniperBotController>("sniperBot", root);
   gc.sniperBulletPanel = kit.object("sniperBulletPanel", kit.canvas, false);
 }
+
+// A game's full field replaces its light root when it is the one played.
+constexpr PartyField kSecondSceneFields[] = {
+    {GameId::Restaurant, nullptr, restaurant},
+    {GameId::Runner, nullptr, runner},
+    {GameId::Fighter, nullptr, fighter},
+    {GameId::Sniper, nullptr, sniper},
+};
+
 }  // namespace
 
-void buildSecondSceneGames(PartySceneKit& kit) {
-  GameControl& gc = *kit.gc;
-  restaurant(kit, gc);
-  runner(kit, gc);
-  fighter(kit, gc);
-  sniper(kit, gc);
-}
+std::span<const PartyField> secondSceneFields() { return kSecondSceneFields; }
+
+void buildSecondSceneGames(PartySceneKit& kit) { buildPartyFields(kit, secondSceneFields()); }
 
 }  // namespace pd

@@ -9,6 +9,7 @@
 #include "core/match/game_control.h"
 #include "core/match/game_table.h"
 #include "platform/core/engine.h"
+#include "platform/diag/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
@@ -63,6 +64,44 @@ TEST(PartyScenes, EachGamePlaysARoundWithoutMissingReferences) {
       EXPECT_EQ(runner.engine().scenes().activeScene().name, scene);
     }
   }
+}
+
+// Only the played game gets its field; the others keep their light roots.
+TEST(PartyScenes, BuildsOnlyThePlayedGamesField) {
+  auto wallsAfterLoad = [](int game) {
+    HeadlessRunner runner;
+    registerScenes(runner.engine());
+    runner.engine().store().setInt(keys::whatGame, game);
+    runner.load(findGame(game)->scene);
+    runner.frames(1);
+    GameControl* gc = runner.engine().findObjectOfType<GameControl>();
+    return std::pair{gc && gc->hammerGame, gc ? gc->walls.size() : 0};
+  };
+  auto [hammerRoot, hammerWalls] = wallsAfterLoad(1);
+  EXPECT_TRUE(hammerRoot);
+  EXPECT_GT(hammerWalls, 0u) << "the hammer field has its walls";
+  auto [lightRoot, lightWalls] = wallsAfterLoad(2);
+  EXPECT_TRUE(lightRoot) << "the hammer's light root stays for the controller";
+  EXPECT_EQ(lightWalls, 0u) << "no hammer field is built for another game";
+}
+
+// A stored number with no game builds the match core only, says so once,
+// and its pause panel still leads to the menu.
+TEST(PartyScenes, AGameWithoutAFieldBuildsTheMatchCoreOnly) {
+  HeadlessRunner runner;
+  registerScenes(runner.engine());
+  runner.engine().store().setInt(keys::whatGame, 11);
+  log::clearRecorded();
+  runner.load(scene_names::Game);
+  runner.frames(1);
+  EXPECT_EQ(log::countContaining("building the match core only"), 1);
+  GameControl* gc = runner.engine().findObjectOfType<GameControl>();
+  ASSERT_NE(gc, nullptr);
+  EXPECT_FALSE(gc->hammerGame);
+  ASSERT_TRUE(runner.until([&] { return gc->isStarted; }, 5));
+  gc->pauseFight();
+  gc->Menu();
+  ASSERT_TRUE(runner.until([&] { return runner.engine().scenes().activeScene().name == scene_names::Menu; }, 5));
 }
 
 }  // namespace
