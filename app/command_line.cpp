@@ -147,7 +147,7 @@ std::string startableList() {
 
 const char* usageText() {
   return "usage: partyduel [--headless] [--scene NAME] [--seconds S] [--seed N] [--store PATH]\n"
-         "                 [--screenshot FILE] [--size WxH]\n"
+         "                 [--screenshot FILE] [--size WxH] [--no-sound]\n"
          "                 [--autoplay [--game N --mode bot|two] [--matches M]]\n"
          "                 [--set KEY=VALUE]... [--press PATH@T]... [--key NAME@T[:D]]...\n"
          "                 [--device-language NAME] [--clock \"yyyy-MM-dd HH:mm:ss\"]\n";
