@@ -13,7 +13,6 @@
 #include "platform/physics/world.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
-#include "scenes/avatar/avatar_rig.h"
 #include "scenes/avatar/party_avatar.h"
 #include "scenes/crates/prop_templates.h"
 #include "scenes/hammer/hammer_parts.h"
@@ -139,30 +138,6 @@ void buildPickups(Engine& e, Transform& root, HammerSet& set) {
   coin->CoinPartical->setActive(false);
 }
 
-// The body's parts drawn at their own sizes in the side's colour, so the
-// two sides tell apart from the camera. They share the body mesh's material,
-// so its hit flash colours them too, and they stand in for that mesh, which
-// would only draw as a box at the feet.
-void dressParts(PlayerSettings& hub) {
-  SkinnedMeshRenderer* skin = hub.baseMesh.get();
-  MaterialPtr tint = skin ? skin->material() : nullptr;
-  if (!tint) return;
-  skin->setEnabled(false);
-  for (int i = 0; i < body_part::Count; ++i) {
-    Transform* part = hub.transform().find(body_part::names[i]);
-    MeshRenderer* view = part ? part->gameObject().getComponent<MeshRenderer>() : nullptr;
-    if (!view) continue;
-    const avatar_rig::PartLayout& l = avatar_rig::parts[static_cast<size_t>(i)];
-    Vec3 size = l.size;
-    if (l.shape == avatar_rig::Shape::Sphere) size = Vec3(2 * l.size.x);
-    if (l.shape == avatar_rig::Shape::Capsule) size = Vec3(2 * l.size.x, l.size.y, 2 * l.size.x);
-    view->primitive = PrimitiveKind::Custom;
-    view->mesh = "partyBody";
-    view->localBounds.extents = size * 0.5f;
-    view->setSharedMaterial(tint);
-  }
-}
-
 PlayerSettings* avatar(Engine& e, GameControl& gc, Transform& root, int side, bool bot, float x,
                        const HammerSounds& sounds, Joystick* stick) {
   AvatarOptions o;
@@ -177,7 +152,6 @@ PlayerSettings* avatar(Engine& e, GameControl& gc, Transform& root, int side, bo
   GameObject* g = buildPartyAvatar(e, o);
   auto* hub = g->getComponent<PlayerSettings>();
   if (stick && hub->aprController) steerWith(*stick, *hub->aprController);
-  dressParts(*hub);
   buildHammer(e, *hub, sounds);
   if (bot) g->setActive(false);
   return hub;
