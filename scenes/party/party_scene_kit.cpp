@@ -4,7 +4,6 @@
 
 #include "core/avatar/player_settings.h"
 #include "core/camera/camera_follow.h"
-#include "core/endroom/end_room_control.h"
 #include "core/match/game_control.h"
 #include "frontend/ads/google_admob_controller.h"
 #include "frontend/settings/settings_set.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "scenes/avatar/avatar_looks.h"
 #include "scenes/camera/camera_rigs.h"
+#include "scenes/endroom/end_room_stage.h"
 
 namespace pd {
 
@@ -192,9 +192,7 @@ void buildMatchServices(PartySceneKit& kit) {
   GameControl& gc = *kit.gc;
   gc.settingsset = kit.object("SettingsSet")->addComponent<settingsSet>();
   gc.googleAdMobController = kit.object("GoogleAdMobController")->addComponent<GoogleAdMobController>();
-  GameObject* endRoom = kit.object("EndRoom", nullptr, false);
-  gc.EndRoom = endRoom;
-  gc.endRoomControl = endRoom->addComponent<endRoomControl>();
+  buildEndRoomStage(kit.engine, gc);
   GameObject* chicken = kit.object("Chicken", nullptr, false);
   chicken->tag = "Chicken";
   gc.chicken = chicken;
