@@ -1,6 +1,9 @@
 // The party scene: how long one load (every round is one) takes, and how many
-// game seconds of play the headless engine runs per wall second.
+// game seconds of play the headless engine runs per wall second, per game
+// with a field.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "core/keys/store_keys.h"
 #include "core/match/game_table.h"
@@ -13,24 +16,32 @@ namespace {
 
 using namespace pd;
 
-void prepare(HeadlessRunner& runner, int game) {
+// One row per game with a field; each game adds its own.
+struct FieldGame {
+  int game;
+  const char* name;
+  const char* scene;
+};
+constexpr FieldGame kFieldGames[] = {
+    {1, "hammer", scene_names::Game},
+};
+
+void prepare(HeadlessRunner& runner, const FieldGame& g) {
   registerScenes(runner.engine());
-  runner.engine().store().setInt(keys::whatGame, game);
+  runner.engine().store().setInt(keys::whatGame, g.game);
   runner.engine().store().setInt(keys::inBot, 1);
 }
 
-void BM_PartySceneLoad(benchmark::State& state) {
+void partySceneLoad(benchmark::State& state, const FieldGame& g) {
   HeadlessRunner runner;
-  prepare(runner, static_cast<int>(state.range(0)));
-  const char* scene = findGame(static_cast<int>(state.range(0)))->scene;
-  for (auto _ : state) runner.load(scene);
+  prepare(runner, g);
+  for (auto _ : state) runner.load(g.scene);
 }
-BENCHMARK(BM_PartySceneLoad)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_PartySceneGameSecondsPerWallSecond(benchmark::State& state) {
+void partySceneGameSecondsPerWallSecond(benchmark::State& state, const FieldGame& g) {
   HeadlessRunner runner;
-  prepare(runner, static_cast<int>(state.range(0)));
-  runner.load(findGame(static_cast<int>(state.range(0)))->scene);
+  prepare(runner, g);
+  runner.load(g.scene);
   double gameSeconds = 0;
   for (auto _ : state) {
     runner.seconds(1);
@@ -38,7 +49,18 @@ void BM_PartySceneGameSecondsPerWallSecond(benchmark::State& state) {
   }
   state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PartySceneGameSecondsPerWallSecond)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+const bool registered = [] {
+  for (const FieldGame& g : kFieldGames) {
+    benchmark::RegisterBenchmark((std::string("BM_PartySceneLoad/") + g.name).c_str(), partySceneLoad, g)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("BM_PartySceneGameSecondsPerWallSecond/") + g.name).c_str(),
+                                 partySceneGameSecondsPerWallSecond, g)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
+  return true;
+}();
 
 }  // namespace
 

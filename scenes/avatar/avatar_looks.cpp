@@ -10,13 +10,51 @@
 // box types share a name.
 namespace pd {
 
-void addPartView(GameObject& part, avatar_rig::Shape shape) {
+Color sideColour(int side) { return side == 1 ? Color(0.3f, 0.5f, 1) : Color(1, 0.35f, 0.3f); }
+
+MeshRenderer* addPartView(GameObject& part, avatar_rig::Shape shape, const Vec3& size) {
+  Vec3 extent = size;
+  if (shape == avatar_rig::Shape::Sphere) extent = Vec3(2 * size.x);
+  if (shape == avatar_rig::Shape::Capsule) extent = Vec3(2 * size.x, size.y, 2 * size.x);
+  // A model of the body, drawn by the window as the box of its size.
   auto* view = part.addComponent<MeshRenderer>();
-  switch (shape) {
-    case avatar_rig::Shape::Box: view->primitive = PrimitiveKind::Box; break;
-    case avatar_rig::Shape::Sphere: view->primitive = PrimitiveKind::Sphere; break;
-    case avatar_rig::Shape::Capsule: view->primitive = PrimitiveKind::Capsule; break;
-  }
+  view->primitive = PrimitiveKind::Custom;
+  view->mesh = "partyBody";
+  view->localBounds.extents = extent * 0.5f;
+  return view;
+}
+
+void wearSideColour(const std::vector<MeshRenderer*>& views, int side, SkinnedMeshRenderer* bodyMesh) {
+  if (views.empty()) return;
+  MaterialPtr colour = Material::create(side == 1 ? "avatarBlue" : "avatarRed", sideColour(side));
+  for (MeshRenderer* v : views) v->setSharedMaterial(colour);
+  if (!bodyMesh) return;
+  bodyMesh->setEnabled(false);
+  auto* tint = bodyMesh->gameObject().addComponent<PartTint>();
+  tint->bodyMesh = bodyMesh;
+  tint->side = sideColour(side);
+  for (MeshRenderer* v : views) tint->views.emplace_back(v);
+}
+
+void wearSideColour(PlayerSettings& avatar) {
+  const Ref<GameObject>* parts[] = {&avatar.Root,          &avatar.Body,          &avatar.Head,
+                                    &avatar.UpperRightArm, &avatar.LowerRightArm, &avatar.UpperLeftArm,
+                                    &avatar.LowerLeftArm,  &avatar.UpperRightLeg, &avatar.LowerRightLeg,
+                                    &avatar.UpperLeftLeg,  &avatar.LowerLeftLeg,  &avatar.RightFoot,
+                                    &avatar.LeftFoot};
+  std::vector<MeshRenderer*> views;
+  for (const Ref<GameObject>* p : parts)
+    if (MeshRenderer* v = *p ? (*p)->getComponent<MeshRenderer>() : nullptr) views.push_back(v);
+  wearSideColour(views, avatar.whatPlayer, avatar.baseMesh.get());
+}
+
+void PartTint::lateUpdate() {
+  SkinnedMeshRenderer* mesh = bodyMesh.get();
+  MaterialPtr m = mesh ? mesh->sharedMaterial() : nullptr;
+  const Color t = m ? m->color : Color::white();
+  const Color c(side.r * t.r, side.g * t.g, side.b * t.b, side.a * t.a);
+  for (const auto& v : views)
+    if (MaterialPtr own = v ? v->sharedMaterial() : nullptr) own->color = c;
 }
 
 // Dizzy stars with their sound over the head, the countdown, the skull and
@@ -70,8 +108,8 @@ void addAvatarEffects(Engine& e, GameObject& avatar, PlayerSettings& hub, GameOb
 
   auto* skin = avatar.addComponent<SkinnedMeshRenderer>();
   skin->mesh = "partyBody";
-  skin->setMaterial(Material::create(hub.whatPlayer == 1 ? "avatarBlue" : "avatarRed",
-                                     hub.whatPlayer == 1 ? Color(0.3f, 0.5f, 1) : Color(1, 0.35f, 0.3f)));
+  // White is no tint: the colour routines tint it, and the part views show it.
+  skin->setMaterial(Material::create("avatarBody"));
   hub.baseMesh = skin;
 }
 

@@ -24,7 +24,7 @@ using avatar_rig::PartLayout;
 using avatar_rig::Shape;
 
 void addShape(GameObject& g, const PartLayout& s) {
-  addPartView(g, s.shape);
+  addPartView(g, s.shape, s.size);
   switch (s.shape) {
     case Shape::Box: g.addComponent<BoxCollider>()->setSize(s.size); break;
     case Shape::Sphere: g.addComponent<SphereCollider>()->setRadius(s.size.x); break;
@@ -210,6 +210,7 @@ GameObject* buildPartyAvatar(Engine& e, const AvatarOptions& o) {
   hub->bombForce = avatar_tuning::bombPush;
   hub->shapeBombForce = avatar_tuning::bombPush;
   addAvatarEffects(e, *avatar, *hub, *parts[body_part::Head], *parts[body_part::Root]);
+  wearSideColour(*hub);
 
   if (!o.bot) {
     Joystick* js = o.joystick;

@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/renderer.h"
 #include "scenes/avatar/avatar_looks.h"
 #include "scenes/avatar/shooter_tuning.h"
 
@@ -89,7 +90,7 @@ GameObject* buildShooterAvatar(Engine& e, const AvatarOptions& o) {
   capsule->transform().setPosition(o.position + Vec3(0, capsuleHeight * 0.5f, 0));
   // Local x along world z: the balance tilts about it.
   capsule->transform().setRotation(angleAxis(side == 1 ? 90.0f : -90.0f, vec3::up));
-  addPartView(*capsule, avatar_rig::Shape::Capsule);
+  MeshRenderer* view = addPartView(*capsule, avatar_rig::Shape::Capsule, Vec3(capsuleRadius, capsuleHeight, 0));
   auto* shape = capsule->addComponent<CapsuleCollider>();
   shape->setRadius(capsuleRadius);
   shape->setHeight(capsuleHeight);
@@ -123,6 +124,7 @@ GameObject* buildShooterAvatar(Engine& e, const AvatarOptions& o) {
   hub->jumpClips = {AudioClip::make("shooterJump", 0.3f)};
   addGunArm(e, *capsule, *hub, side);
   addAvatarEffects(e, *capsule, *hub, *capsule, *capsule);
+  wearSideColour({view}, side, hub->baseMesh.get());
   e.endBuild();
   return capsule;
 }

@@ -75,9 +75,16 @@ cameraFollow* rig(Engine& e, const char* name, GameObject*& rigObject) {
   follow->xMult = 1;
   follow->zMult = 1;
   follow->midY = kRigHeight;
-  follow->startY = 24;
-  follow->shooterY = 18;
-  follow->camZFloat = -45;
+  // The catcher, finder, restaurant, runner and shooter set-ups move the
+  // camera to (0, 0, camZFloat) and the rig up to startY (shooterY): the
+  // same view split the other way, so their players are framed as the
+  // hammer's are. The bomber's own height of 16 with this depth centres its
+  // view -camZFloat - 16 / tan(kPitch), about 19 units, on the camera's side
+  // of the rig.
+  const Vec3 resting = restingCameraOffset();
+  follow->startY = kRigHeight + resting.y;
+  follow->shooterY = kRigHeight + resting.y;
+  follow->camZFloat = resting.z;
   follow->upDistance = 100;
   follow->burgerUpDistance = 160;
   follow->runnerUpDistance = 220;

@@ -4,19 +4,17 @@
 
 #include "core/avatar/apr_controller.h"
 #include "core/avatar/player_settings.h"
-#include "core/hammer/bonus_control.h"
 #include "core/hammer/bot_controller.h"
 #include "core/hammer/hammer_set.h"
 #include "core/match/game_control.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/world.h"
-#include "platform/render/particles.h"
 #include "platform/render/renderer.h"
-#include "scenes/avatar/avatar_rig.h"
 #include "scenes/avatar/party_avatar.h"
 #include "scenes/crates/prop_templates.h"
 #include "scenes/hammer/hammer_parts.h"
+#include "scenes/hammer/hammer_pickups.h"
 #include "scenes/hammer/hammer_rig.h"
 #include "scenes/party/key_stick.h"
 
@@ -35,7 +33,6 @@ constexpr Color kNearWallColour{0.75f, 0.72f, 0.65f, 0.3f};
 constexpr Color kCrateColour{0.58f, 0.47f, 0.32f};
 constexpr Color kBarrelColour{0.45f, 0.5f, 0.55f};
 constexpr Color kTntColour{0.8f, 0.72f, 0.15f};
-constexpr Color kPickupColour{0.95f, 0.85f, 0.2f};
 
 GameObject* box(Engine& e, Transform& parent, const std::string& name, const char* tag, const Vec3& pos,
                 const Vec3& size, bool trigger) {
@@ -97,71 +94,39 @@ HammerSounds buildSounds(Engine& e, Transform& root, const GameControl& gc) {
   return s;
 }
 
+// Crates, barrels and TNT stand taller than the hammer heads ride, so a
+// head's sweep reaches them.
+constexpr Vec3 kCrateSize{1, 1.3f, 1};
+constexpr Vec3 kBarrelSize{0.8f, 1.3f, 0.8f};
+
+GameObject* sized(GameObject* prop, const Vec3& size, PrimitiveKind kind, Color colour) {
+  prop->getComponent<BoxCollider>()->setSize(size);
+  addView(*prop, kind, size, colour);
+  return prop;
+}
+
 // Two crate sets and two barrel sets along the long sides, and one TNT
 // crate that always stands.
-void buildProps(Engine& e, Transform& root, HammerSet& set, GameControl& gc) {
-  std::vector<GameObject*> release;
-  if (gc.chicken) release.push_back(gc.chicken.get());
+void buildProps(Engine& e, Transform& root, HammerSet& set, GameControl& gc,
+                const std::vector<GameObject*>& pickups) {
+  // A crate lets out a chicken or one of the pickups the set never shows.
+  std::vector<GameObject*> release = pickups;
+  if (gc.chicken) release.insert(release.begin(), gc.chicken.get());
   const float rows[2] = {3.5f, -3.5f};
+  const float y = kCrateSize.y / 2;
   for (int i = 0; i < 2; ++i) {
     GameObject* crates = buildPropSet(e, root, ("BoxSet" + std::to_string(i)).c_str());
     GameObject* barrels = buildPropSet(e, root, ("BarrelSet" + std::to_string(i)).c_str());
     for (float x : {-5.5f, 0.0f, 5.5f}) {
-      addView(*buildCrate(e, crates->transform(), root, Vec3(x, 0.5f, rows[i]), release), PrimitiveKind::Box, Vec3(1),
-              kCrateColour);
-      addView(*buildBarrel(e, barrels->transform(), root, Vec3(x + 1.5f, 0.5f, -rows[i])), PrimitiveKind::Capsule,
-              Vec3(0.8f, 1, 0.8f), kBarrelColour);
+      sized(buildCrate(e, crates->transform(), root, Vec3(x, y, rows[i]), release), kCrateSize, PrimitiveKind::Box,
+            kCrateColour);
+      sized(buildBarrel(e, barrels->transform(), root, Vec3(x + 1.5f, y, -rows[i])), kBarrelSize,
+            PrimitiveKind::Capsule, kBarrelColour);
     }
     set.boxSets.push_back(crates);
     set.barrelSets.push_back(barrels);
   }
-  addView(*buildTnt(e, root, Vec3(0, 0.5f, 4.8f)), PrimitiveKind::Box, Vec3(1), kTntColour);
-}
-
-GameObject* pickup(Engine& e, Transform& root, const char* name, bool bonusControl::*kind) {
-  GameObject* g = box(e, root, name, "Untagged", Vec3(0, 1.2f, 0), Vec3(0.7f), false);
-  g->setActive(false);
-  addView(*g, PrimitiveKind::Box, Vec3(0.7f), kPickupColour);
-  auto* b = g->addComponent<bonusControl>();
-  b->*kind = true;
-  b->rotatForce = 120;
-  return g;
-}
-
-// The pickups: a bigger hammer, the hammer gun, and a coin that flies to
-// the wallet.
-void buildPickups(Engine& e, Transform& root, HammerSet& set) {
-  set.Bonuses = {pickup(e, root, "BonusBigger", &bonusControl::biggerBonus),
-                 pickup(e, root, "BonusFire", &bonusControl::fireBonus),
-                 pickup(e, root, "BonusCoin", &bonusControl::coin)};
-  GameObject* burst = e.createObject("CoinBurst", &root);
-  burst->setActive(false);
-  particles(e, burst->transform(), "burst", false)->main.playOnAwake = true;
-  auto* coin = set.Bonuses[2]->getComponent<bonusControl>();
-  coin->ParticalEfect = burst;
-  coin->CoinPartical = e.createObject("CoinFlight", &root);
-  coin->CoinPartical->setActive(false);
-}
-
-// The body mesh drawn on the parts it follows, each at its own size and
-// shape, in the side's colour so the two sides tell apart from the camera.
-// The parts' own views stand aside: the body mesh's material (and its hit
-// flash) and its enabled flag are what show and hide the body.
-void dressParts(PlayerSettings& hub) {
-  SkinnedMeshRenderer* skin = hub.baseMesh.get();
-  if (!skin) return;
-  skin->bones.clear();
-  for (int i = 0; i < body_part::Count; ++i) {
-    Transform* part = hub.transform().find(body_part::names[i]);
-    if (!part) continue;
-    if (auto* view = part->gameObject().getComponent<MeshRenderer>()) view->setEnabled(false);
-    const avatar_rig::PartLayout& l = avatar_rig::parts[static_cast<size_t>(i)];
-    SkinnedMeshRenderer::Bone bone{part, PrimitiveKind::Box, Bounds{Vec3(0), l.size * 0.5f}};
-    if (l.shape == avatar_rig::Shape::Sphere) bone = {part, PrimitiveKind::Sphere, Bounds{Vec3(0), Vec3(l.size.x)}};
-    if (l.shape == avatar_rig::Shape::Capsule)
-      bone = {part, PrimitiveKind::Capsule, Bounds{Vec3(0), Vec3(l.size.x, l.size.y * 0.5f, l.size.x)}};
-    skin->bones.push_back(bone);
-  }
+  sized(buildTnt(e, root, Vec3(0, y, 4.8f)), kCrateSize, PrimitiveKind::Box, kTntColour);
 }
 
 PlayerSettings* avatar(Engine& e, GameControl& gc, Transform& root, int side, bool bot, float x,
@@ -178,7 +143,6 @@ PlayerSettings* avatar(Engine& e, GameControl& gc, Transform& root, int side, bo
   GameObject* g = buildPartyAvatar(e, o);
   auto* hub = g->getComponent<PlayerSettings>();
   if (stick && hub->aprController) steerWith(*stick, *hub->aprController);
-  dressParts(*hub);
   buildHammer(e, *hub, sounds);
   if (bot) g->setActive(false);
   return hub;
@@ -214,8 +178,9 @@ GameObject* buildHammerField(Engine& e, GameControl& gc, const HammerFieldLayout
   set->bonusMintime = 3;
   set->bonusMaxTime = 6;
   set->bonusBornSound = sounds.bonusBorn;
-  buildProps(e, t, *set, gc);
-  buildPickups(e, t, *set);
+  HammerPickups pickups = buildHammerPickups(e, t);
+  set->Bonuses.assign(pickups.shown.begin(), pickups.shown.end());
+  buildProps(e, t, *set, gc, pickups.fromCrates);
   gc.playerSettingsHammer1 = avatar(e, gc, t, 1, false, -l.startX, sounds, sticks.player1);
   gc.playerSettingsHammer2 = avatar(e, gc, t, 2, false, l.startX, sounds, sticks.player2);
   gc.playerSettingsHammerBot = avatar(e, gc, t, 2, true, l.startX, sounds, nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 // The hammer field of "2_GameScene": a walled floor with "WallOff" zones
-// along the walls, random crate or barrel sets, a TNT crate, three pickups,
+// along the walls, random crate or barrel sets, a TNT crate, five pickups,
 // the hammer triplet of avatars and the computer opponent. The root starts
 // hidden; the match controller shows it for game 1.
 #include <vector>

@@ -43,6 +43,7 @@ void buildIntro(PartySceneKit& kit, GameObject* canvas) {
 constexpr Vec2 kCornerSize{300, 120};
 constexpr Color kSideColours[2] = {Color(0.2f, 0.4f, 0.95f), Color(0.95f, 0.25f, 0.2f)};
 constexpr Color kStarColour{1, 0.85f, 0.1f};
+constexpr float kCoinTargetFromCentre = 470;  // pixels up from the screen's centre
 
 RectTransform* cornerElement(PartySceneKit& kit, const std::string& name, GameObject* parent, Vec2 corner, Vec2 size,
                              Vec2 offset) {
@@ -212,6 +213,10 @@ void buildMatchInterface(PartySceneKit& kit) {
   kit.animator(&flashText->gameObject(), {"earnmoney"}, {});
   gc.MoneyTextGame = &flashText->gameObject();
   gc.MoneyTextADD = &kit.text("MoneyTextADD", coins, "0")->gameObject();
+  // A taken coin's flight starts on the canvas where the coin was seen and
+  // ends at the wallet, at the top of the screen.
+  ui::createElement(kit.engine, "TargetCoinEffect", coins->transform(), {60, 60})
+      ->setLocalPosition(Vec3(0, kCoinTargetFromCentre, 0));
 
   GameObject* controls = kit.object("ControlUI", canvas);
   gc.ControlUI = controls;
@@ -227,6 +232,8 @@ void buildMatchInterface(PartySceneKit& kit) {
   gc.goalTextMoveAnim = kit.animator(goal, {}, {"Goal"});
   gc.goalTextScaleAnim = kit.animator(kit.object("goalTextScale", goal), {}, {"Goal"});
 
+  // Over the rest of the interface, under the loading curtain.
+  ui::createElement(kit.engine, "CanvasCoinEffect", canvas->transform(), canvas->getComponent<Canvas>()->size());
   gc.loadingAnim = kit.animator(kit.object("loadingPanel", canvas), {"loadUp", "loadDown"}, {});
   gc.musicAnimator = kit.animator(kit.object("musicVolume", canvas), {"down"}, {});
 }

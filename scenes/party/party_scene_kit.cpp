@@ -4,7 +4,6 @@
 
 #include "core/avatar/player_settings.h"
 #include "core/camera/camera_follow.h"
-#include "core/endroom/end_room_control.h"
 #include "core/match/game_control.h"
 #include "frontend/ads/google_admob_controller.h"
 #include "frontend/settings/settings_set.h"
@@ -14,7 +13,9 @@
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "scenes/avatar/avatar_looks.h"
 #include "scenes/camera/camera_rigs.h"
+#include "scenes/endroom/end_room_stage.h"
 
 namespace pd {
 
@@ -62,15 +63,26 @@ GameObject* PartySceneKit::button(const std::string& name, GameObject* parent, c
   return g;
 }
 
+namespace {
+constexpr float kStandInApart = 2;      // metres either side of the game root
+constexpr float kStandInHeight = 1.75f;  // metres, the party body's height
+}  // namespace
+
 AvatarTriplet PartySceneKit::avatars(GameObject* root, const std::string& game) {
   auto make = [&](const std::string& who, int side, bool bot) {
     GameObject* g = object(game + who, root, !bot);
+    g->transform().setLocalPosition(Vec3(side == 1 ? -kStandInApart : kStandInApart, 0, 0));
     auto* p = g->addComponent<PlayerSettings>();
     p->whatPlayer = side;
     p->isBot = bot;
     p->gameControl = gc;
-    p->rootTransform = &object("Root", g)->transform();
+    GameObject* body = object("Root", g);
+    p->rootTransform = &body->transform();
     p->winnerAnim = clipPlayer(g, "winnerAnim", 1.5f);
+    // A stand-in body in the side's colour until the game builds its avatars.
+    GameObject* view = object("StandIn", body);
+    view->transform().setLocalPosition(Vec3(0, kStandInHeight / 2, 0));
+    wearSideColour({addPartView(*view, avatar_rig::Shape::Capsule, Vec3(0.25f, kStandInHeight, 0))}, side);
     return p;
   };
   return {make("Player1", 1, false), make("Player2", 2, false), make("Bot", 2, true)};
@@ -180,9 +192,7 @@ void buildMatchServices(PartySceneKit& kit) {
   GameControl& gc = *kit.gc;
   gc.settingsset = kit.object("SettingsSet")->addComponent<settingsSet>();
   gc.googleAdMobController = kit.object("GoogleAdMobController")->addComponent<GoogleAdMobController>();
-  GameObject* endRoom = kit.object("EndRoom", nullptr, false);
-  gc.EndRoom = endRoom;
-  gc.endRoomControl = endRoom->addComponent<endRoomControl>();
+  buildEndRoomStage(kit.engine, gc);
   GameObject* chicken = kit.object("Chicken", nullptr, false);
   chicken->tag = "Chicken";
   gc.chicken = chicken;

@@ -22,6 +22,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
+#include "scenes/crates/prop_templates.h"
 
 using namespace pd;
 
@@ -312,4 +313,57 @@ TEST(ChickenVision, AFlyerOutOfViewIsGoneAWalkerStays) {
     runner.frames(1);
     EXPECT_EQ(e.findByName("Chicken") == nullptr, flying);
   }
+}
+
+// After a crate or barrel the head ignores both for 0.2 s, so a second prop
+// within that time is neither pushed nor broken.
+TEST_F(HammerRules, ACrateThenABarrelWithinTheReArmBreaksOnlyTheFirst) {
+  Transform& field = e.createObject("1_Hammer")->transform();
+  GameObject* release = e.createObject("Release");
+  release->setActive(false);
+  const struct {
+    float barrelAfter;
+    bool barrelBreaks;
+  } cases[] = {{0.1f, false}, {0.25f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("barrel " + std::to_string(c.barrelAfter) + " s after the crate");
+    Ref<GameObject> crate(buildCrate(e, field, field, Vec3(-3, 0.5f, 0), {release}));
+    GameObject* barrel = buildBarrel(e, field, field, Vec3(3, 0.5f, 0));
+    Ref<GameObject> barrelRef(barrel);
+    for (GameObject* prop : {crate.get(), barrel}) prop->getComponent<Rigidbody>()->setUseGravity(false);
+    runner.frames(1);
+    blueHammer->onCollisionEnter(touch(*crate, Vec3(-3.5f, 0.5f, 0)));
+    runner.seconds(c.barrelAfter);
+    EXPECT_FALSE(crate) << "the crate broke";
+    blueHammer->onCollisionEnter(touch(*barrel, Vec3(2.5f, 0.5f, 0)));
+    runner.frames(1);
+    EXPECT_EQ(!barrelRef, c.barrelBreaks);
+    if (barrelRef) {
+      EXPECT_EQ(barrel->getComponent<Rigidbody>()->velocity(), Vec3(0)) << "not even pushed";
+    }
+    runner.seconds(0.3f);
+  }
+}
+
+// A struck crate flies off at the head's push strength; a struck TNT crate
+// slides flat away at 0.3 of it, and its fuse is lit.
+TEST_F(HammerRules, ATntCrateIsPushedFlatAtAThirdOfTheStrike) {
+  Transform& field = e.createObject("1_Hammer")->transform();
+  blueHammer->boxForce = 10;
+  GameObject* crate = buildCrate(e, field, field, Vec3(-3, 0.5f, 0), {}, /*bomba=*/false);
+  GameObject* tnt = buildTnt(e, field, Vec3(3, 0.5f, 0));
+  for (GameObject* prop : {crate, tnt}) prop->getComponent<Rigidbody>()->setUseGravity(false);
+  runner.frames(1);
+  // Both struck from low on the left.
+  blueHammer->onCollisionEnter(touch(*tnt, Vec3(2.5f, 0.2f, 0.1f)));
+  blueHammer->onCollisionEnter(touch(*crate, Vec3(-3.5f, 0.2f, 0.1f)));
+  runner.frames(1);
+  const Vec3 crateVelocity = crate->getComponent<Rigidbody>()->velocity();
+  const Vec3 tntVelocity = tnt->getComponent<Rigidbody>()->velocity();
+  EXPECT_NEAR(glm::length(crateVelocity), 10, 0.1f);
+  EXPECT_GT(crateVelocity.y, 0) << "a crate is lifted";
+  EXPECT_NEAR(glm::length(tntVelocity), 0.3f * 10, 0.05f);
+  EXPECT_NEAR(tntVelocity.y, 0, 1e-4f);
+  EXPECT_NEAR(glm::dot(glm::normalize(tntVelocity), glm::normalize(Vec3(0.5f, 0, -0.1f))), 1, 1e-3f);
+  EXPECT_TRUE(tnt->getComponent<Animation>()->isPlaying()) << "the fuse burns";
 }

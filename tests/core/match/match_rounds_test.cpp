@@ -2,6 +2,7 @@
 // end room.
 #include "core/avatar/player_settings.h"
 #include "core/keys/store_keys.h"
+#include "platform/render/camera.h"
 #include "tests/core/match/match_fixture.h"
 
 namespace pd::test {
@@ -157,8 +158,11 @@ TEST_F(PartyMatch, TheThirdWinOpensTheEndRoomOnTheRealTimeSchedule) {
     const int before = loads();
     ASSERT_TRUE(runner.until([&] { return shown(g.EndRoom); }, 5));
     EXPECT_NEAR(realNow() - checked, 3.8, 0.05);
-    EXPECT_TRUE(shown(g.MainCamera));
+    // The main camera is shown again and gives way to the end room's own.
     EXPECT_FALSE(shown(g.RoofFighterCamera));
+    EXPECT_FALSE(shown(g.MainCamera));
+    ASSERT_NE(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main()->transform().parent(), &g.EndRoom->transform());
     EXPECT_TRUE(shown(g.winPartGame));
     EXPECT_FALSE(shown(g.fighterGame));
     EXPECT_FALSE(shown(g.ControlUI));

@@ -1,5 +1,6 @@
 // A won round pays into the wallet as the file holds it, and a full wallet
 // stays full.
+#include "core/keys/store_keys.h"
 #include "tests/core/match/match_fixture.h"
 #include "tests/support/store_files.h"
 
@@ -21,7 +22,7 @@ TEST_F(PartyMatch, AWonRoundPaysIntoTheStoredWalletWithinItsBounds) {
     toFight();
     gc().player1PointCheck();
     runner.seconds(2.1f);
-    EXPECT_EQ(store().getInt("moneyPR"), c.after);
+    EXPECT_EQ(store().getInt(keys::moneyPR), c.after);
     EXPECT_EQ(pd::testing::rawInt(file, "moneyPR"), c.after);
     engine().setStore(nullptr);
   }

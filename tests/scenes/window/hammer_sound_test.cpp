@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/keys/store_keys.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/null_audio_out.h"
 #include "platform/diag/log.h"
@@ -27,8 +28,8 @@ std::shared_ptr<NullAudioOut> playOneRound(int whatSound) {
   log::setPrintLevel(log::Level::Warning);
   e.random().seed(3);
   registerScenes(e);
-  e.store().setInt("whatSound", whatSound);
-  e.store().setInt("whatMusic", 1);
+  e.store().setInt(keys::whatSound, whatSound);
+  e.store().setInt(keys::whatMusic, 1);
   auto out = std::make_shared<NullAudioOut>();
   e.module<AudioModule>().setOutput(out);
   AutoplayDriver driver(e, AutoplayOptions{});
@@ -36,7 +37,7 @@ std::shared_ptr<NullAudioOut> playOneRound(int whatSound) {
   bool ended = runner.until(
       [&] {
         driver.afterFrame(0);
-        return e.store().getInt("p1Rounds") + e.store().getInt("p2Rounds") > 0;
+        return e.store().getInt(keys::p1Rounds) + e.store().getInt(keys::p2Rounds) > 0;
       },
       90);
   runner.seconds(2);

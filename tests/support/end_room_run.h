@@ -1,0 +1,30 @@
+#pragma once
+// One whole party match played by the tools' scripted players on a runner
+// the test keeps, so the settled end room can be looked at afterwards.
+#include <cstdint>
+
+#include "core/keys/store_keys.h"
+#include "platform/store/settings_store.h"
+#include "platform/test/headless_runner.h"
+#include "scenes/register_scenes.h"
+#include "tools/autoplay/autoplay_driver.h"
+
+namespace pd::testing {
+
+// False when the match never reached a settled end room within an hour of
+// game time.
+inline bool playToEndRoom(HeadlessRunner& runner, int game, bool againstComputer, uint64_t seed) {
+  Engine& e = runner.engine();
+  registerScenes(e);
+  AutoplayDriver driver(e, AutoplayOptions{game, againstComputer, 1, seed});
+  if (!driver.begin()) return false;
+  for (int frame = 0; frame < 60 * 60 * 60; ++frame) {
+    runner.frames(1);
+    const int ended = e.store().getInt(keys::p1Rounds) == 3 || e.store().getInt(keys::p2Rounds) == 3;
+    driver.afterFrame(ended);
+    if (driver.finished(ended)) return true;
+  }
+  return false;
+}
+
+}  // namespace pd::testing
