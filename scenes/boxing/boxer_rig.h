@@ -3,7 +3,7 @@
 // right along +x. The legs stand on the floor and are held in the boxer's
 // plane; the main body leans on them through the hinge at the hips; the
 // head and the two-part arms hang from the main body on driven joints, the
-// arms in a guard (upper arm down, forearm forward). 1.97 m, 15 kg, and
+// arms in a guard (upper arm down, forearm forward). 1.92 m, 15.3 kg, and
 // light above the hips so the jump's kick lifts the whole boxer only a
 // little.
 #include <array>

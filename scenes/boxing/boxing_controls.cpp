@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/events.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
 #include "scenes/boxing/punch_keys.h"
 
 namespace pd {
@@ -19,16 +20,17 @@ constexpr float kEdge = 130;       // px from the screen's side and bottom
 
 struct Hold {
   const char* name;
+  const char* label;
   const char* press;
   const char* release;
 };
 
 // In order from the screen's edge inwards.
 constexpr Hold kHolds[] = {
-    {"BackButton", "backwardAimButtonTRUE", "backwardAimButtonFALSE"},
-    {"ForwardButton", "ForwardAimButtonTRUE", "ForwardAimButtonFALSE"},
-    {"JumpButton", "jumpKeycodeButtonTRUE", "jumpKeycodeButtonFALSE"},
-    {"PunchButton", "punchKeycodeButtonTRUE", "punchKeycodeButtonFALSE"},
+    {"BackButton", "Back", "backwardAimButtonTRUE", "backwardAimButtonFALSE"},
+    {"ForwardButton", "Forward", "ForwardAimButtonTRUE", "ForwardAimButtonFALSE"},
+    {"JumpButton", "Jump", "jumpKeycodeButtonTRUE", "jumpKeycodeButtonFALSE"},
+    {"PunchButton", "Punch", "punchKeycodeButtonTRUE", "punchKeycodeButtonFALSE"},
 };
 
 GameObject* group(Engine& e, GameObject& canvas, const char* name, playerControllerBoxing& fighter, bool left) {
@@ -43,6 +45,11 @@ GameObject* group(Engine& e, GameObject& canvas, const char* name, playerControl
     b->setAnchors(anchor, anchor);
     b->setAnchoredPosition({left ? x : -x, kEdge});
     b->gameObject().addComponent<Image>()->color = Color(1, 1, 1, 0.5f);
+    RectTransform* label = ui::createElement(e, "Label", b->transform(), kButtonSize);
+    auto* text = label->gameObject().addComponent<Text>();
+    text->text = h.label;
+    text->color = Color(0.15f, 0.15f, 0.2f);
+    text->raycastTarget = false;
     auto* hold = b->gameObject().addComponent<EventTrigger>();
     hold->pointerDown.bind(&fighter, h.press);
     hold->pointerUp.bind(&fighter, h.release);

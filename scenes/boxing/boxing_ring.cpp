@@ -14,8 +14,9 @@ namespace pd {
 namespace {
 
 constexpr float kRopeThickness = 0.3f;
+constexpr int kRopes = 3;
 constexpr Color kFloorColour{0.85f, 0.85f, 0.8f};
-constexpr Color kRopeColour{0.9f, 0.9f, 0.9f};
+constexpr Color kRopeColour{0.95f, 0.95f, 0.95f};
 constexpr Color kPostColour{0.3f, 0.3f, 0.35f};
 
 GameObject* block(Engine& e, Transform& parent, const std::string& name, const Vec3& at, const Vec3& size, bool trigger) {
@@ -37,10 +38,14 @@ GameObject* buildBoxingRing(Engine& e, const BoxingRingLayout& l) {
   addView(*floor, PrimitiveKind::Box, Vec3(2 * w + 2 * t, 1, 2 * d), kFloorColour);
   for (int s : {-1, 1}) {
     const std::string side = s < 0 ? "Left" : "Right";
-    // Ropes: one tall block per end; the boxers keep to their plane, so
-    // nothing runs along the sides.
-    GameObject* rope = block(e, root, "Ropes" + side, Vec3(s * (w + t / 2), h / 2, 0), Vec3(t, h, 2 * d), false);
-    addView(*rope, PrimitiveKind::Box, Vec3(t * 0.3f, h, 2 * d), kRopeColour);
+    // The ropes stop the boxers as one tall block per end; the boxers keep
+    // to their plane, so nothing runs along the sides.
+    GameObject* ropes = block(e, root, "Ropes" + side, Vec3(s * (w + t / 2), h / 2, 0), Vec3(t, h, 2 * d), false);
+    for (int r = 1; r <= kRopes; ++r) {
+      GameObject* rope = e.createObject("Rope" + std::to_string(r), &ropes->transform());
+      rope->transform().setLocalPosition(Vec3(0, h * (static_cast<float>(r) / (kRopes + 1) - 0.5f), 0));
+      addView(*rope, PrimitiveKind::Box, Vec3(0.06f, 0.06f, 2 * d), kRopeColour);
+    }
     for (int z : {-1, 1}) {
       GameObject* post = e.createObject("Post" + side + (z < 0 ? "Front" : "Back"), &root);
       post->transform().setLocalPosition(Vec3(s * (w + t / 2), h / 2, z * d));
