@@ -1,18 +1,13 @@
 #include "boxing/joint_control.h"
 
 #include "boxing/ground_check.h"
+#include "boxing/joint_targets.h"
 #include "platform/core/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/configurable_joint.h"
 #include "platform/physics/rigidbody.h"
 
 namespace pd {
-
-namespace {
-void aim(const Ref<ConfigurableJoint>& j, const Quat& target) {
-  if (j && j->targetRotation() != target) j->setTargetRotation(target);
-}
-}  // namespace
 
 void jointControlBoxing::start() {
   jMotor.force = motorForce;
@@ -52,16 +47,16 @@ void jointControlBoxing::update() {
 
 void jointControlBoxing::fixedUpdate() {
   if (!inPunch) {
-    aim(leftJoint1, baseLeft1);
-    aim(rightJoint1, baseLeft1);
-    aim(leftJoint2, baseLeft2);
-    aim(rightJoint2, baseLeft2);
+    aimJoint(leftJoint1, baseLeft1);
+    aimJoint(rightJoint1, baseLeft1);
+    aimJoint(leftJoint2, baseLeft2);
+    aimJoint(rightJoint2, baseLeft2);
   } else if (randomArmint == 1) {
-    aim(leftJoint1, targetLeft1);
-    aim(leftJoint2, targetLeft2);
+    aimJoint(leftJoint1, targetLeft1);
+    aimJoint(leftJoint2, targetLeft2);
   } else if (randomArmint == 2) {
-    aim(rightJoint1, targetRight1);
-    aim(rightJoint2, targetRight2);
+    aimJoint(rightJoint1, targetRight1);
+    aimJoint(rightJoint2, targetRight2);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "boxing/bot_controller.h"
 #include "boxing/game_control.h"
 #include "boxing/ground_check.h"
+#include "boxing/joint_targets.h"
 #include "boxing/hit_controller.h"
 #include "boxing/particle_repo.h"
 #include "boxing/sound_pick.h"
@@ -220,24 +221,18 @@ void playerControllerBoxing::fixedUpdate() {
   armTargets();
 }
 
-namespace {
-void aim(const Ref<ConfigurableJoint>& j, const Quat& target) {
-  if (j && j->targetRotation() != target) j->setTargetRotation(target);
-}
-}  // namespace
-
 void playerControllerBoxing::armTargets() {
   if (!inPunch) {
     for (const Ref<ConfigurableJoint>* j : {&leftJoint1, &leftJoint2, &rightJoint1, &rightJoint2})
-      aim(*j, quat::identity);
+      aimJoint(*j, quat::identity);
     return;
   }
   if (randomArmint == 1) {
-    aim(leftJoint1, targetLeft1);
-    aim(leftJoint2, targetLeft2);
+    aimJoint(leftJoint1, targetLeft1);
+    aimJoint(leftJoint2, targetLeft2);
   } else if (randomArmint == 2) {
-    aim(rightJoint1, targetRight1);
-    aim(rightJoint2, targetRight2);
+    aimJoint(rightJoint1, targetRight1);
+    aimJoint(rightJoint2, targetRight2);
   }
 }
 

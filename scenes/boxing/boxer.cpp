@@ -99,24 +99,32 @@ ParticleSystem* effect(Engine& e, Transform& parent, const char* name, bool loop
   return particles(e, parent, name, loop);
 }
 
-std::vector<Ref<AudioSource>> sounds(Engine& e, Transform& parent, const std::string& name, int count) {
+// All of a boxer's sounds sit on one object: fewer objects for every frame to visit.
+Ref<AudioSource> sound(GameObject& on, const std::string& clip, float length = 0.5f) {
+  auto* s = on.addComponent<AudioSource>();
+  s->clip = AudioClip::make(clip, length);
+  s->playOnAwake = false;
+  return s;
+}
+
+std::vector<Ref<AudioSource>> sounds(GameObject& on, const std::string& clip, int count) {
   std::vector<Ref<AudioSource>> list;
-  for (int i = 1; i <= count; ++i) list.emplace_back(soundSource(e, parent, name + std::to_string(i)));
+  for (int i = 1; i <= count; ++i) list.push_back(sound(on, clip + std::to_string(i)));
   return list;
 }
 
 // The lists at the sizes every pick of the boxer needs.
 void addSounds(Engine& e, GameObject& root, playerControllerBoxing& p) {
-  Transform& t = e.createObject("Sounds", &root.transform())->transform();
-  p.lowEnergySound = soundSource(e, t, "lowEnergy", 1);
-  p.groundJumpSound = soundSource(e, t, "groundJump");
-  p.groundJumpSounds = sounds(e, t, "groundJump", 3);
-  p.fuseHeadSounds = sounds(e, t, "fuseHead", 2);
-  p.punchSounds = sounds(e, t, "punch", 2);
-  p.lowEnegyPunch = sounds(e, t, "lowEnergyPunch", 1);
-  p.superPunchSounds = sounds(e, t, "superPunch", 2);
-  p.hitSounds = sounds(e, t, "hit", 2);
-  p.ahhSounds = sounds(e, t, "ahh", 2);
+  GameObject& on = *e.createObject("Sounds", &root.transform());
+  p.lowEnergySound = sound(on, "lowEnergy", 1);
+  p.groundJumpSound = sound(on, "groundJump");
+  p.groundJumpSounds = sounds(on, "groundJump", 3);
+  p.fuseHeadSounds = sounds(on, "fuseHead", 2);
+  p.punchSounds = sounds(on, "punch", 2);
+  p.lowEnegyPunch = sounds(on, "lowEnergyPunch", 1);
+  p.superPunchSounds = sounds(on, "superPunch", 2);
+  p.hitSounds = sounds(on, "hit", 2);
+  p.ahhSounds = sounds(on, "ahh", 2);
 }
 
 void tune(playerControllerBoxing& p) {

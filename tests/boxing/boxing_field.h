@@ -9,6 +9,7 @@
 #include "boxing/player_controller.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
+#include "platform/input/input_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/test/headless_runner.h"
 #include "scenes/boxing/boxer.h"
@@ -55,6 +56,12 @@ class BoxingField : public ::testing::Test {
     run.seconds(1);
     p->startGame();
     return p;
+  }
+  // `k` held for one frame.
+  void tap(KeyCode k) {
+    input::press(k);
+    run.frames(1);
+    input::release(k);
   }
   // Frames until `p` has left the floor and come down again; false if it
   // never did within `seconds`.

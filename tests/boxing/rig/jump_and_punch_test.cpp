@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "boxing/blow_sensors.h"
+#include "boxing/bot_controller.h"
 #include "boxing/hit_controller.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/configurable_joint.h"
@@ -16,11 +17,6 @@ namespace {
 
 class Moves : public pd::test::BoxingField {
  protected:
-  void tap(KeyCode k) {
-    input::press(k);
-    run.frames(1);
-    input::release(k);
-  }
   // Lift-offs counted over `seconds`.
   int liftOffs(playerControllerBoxing& p, float seconds) {
     int n = 0;
@@ -144,4 +140,39 @@ TEST_F(Moves, APressHeldThroughAPauseQueuesNoSoundsThatBurstOnResume) {
   run.seconds(0.5f);
   EXPECT_FALSE(p->punchKeycodeButton);
   EXPECT_NEAR(plays(p->punchSounds) - soundsBefore, 6, 1) << "one press's sounds, not a pause's worth";
+}
+
+// Lists shorter than a pick's range play what they hold; a computer boxer
+// without its brain still starts, lands and goes down.
+TEST_F(Moves, ShortSoundListsAndAMissingBrainAreSkipped) {
+  playerControllerBoxing* p = spawnStarted();
+  p->groundJumpSounds.resize(1);
+  p->fuseHeadSounds.clear();
+  p->punchSounds.clear();
+  const int jumps = p->groundJumpSounds[0]->playCount();
+  for (int i = 0; i < 4; ++i) {
+    tap(p->jumpKeycode);
+    ASSERT_TRUE(hopDone(*p));
+    run.seconds(0.5f);
+  }
+  EXPECT_EQ(p->groundJumpSounds[0]->playCount(), jumps + 4) << "every pick fell on the one sound";
+  input::press(p->forwardAim);
+  ASSERT_TRUE(run.until([&] { return pitchOf(*p) > 52; }, 2));
+  tap(p->jumpKeycode);
+  input::release(p->forwardAim);
+  EXPECT_TRUE(p->headControl->inPunch) << "a head-butt without its sounds";
+  p->punchKeycodeButtonTRUE();
+  run.seconds(0.3f);
+  EXPECT_FALSE(p->punchKeycodeButton);
+
+  playerControllerBoxing* bot = spawn(2, 2, true);
+  e.destroy(bot->botcontroller.get());
+  run.seconds(1);
+  ASSERT_FALSE(bot->botcontroller);
+  bot->startGame();
+  bot->torqStateint = 1;
+  run.seconds(0.5f);
+  bot->ragdollCheck();
+  run.seconds(0.5f);
+  EXPECT_TRUE(bot->inDead);
 }

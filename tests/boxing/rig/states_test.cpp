@@ -22,11 +22,6 @@ namespace {
 
 class States : public pd::test::BoxingField {
  protected:
-  void jump(playerControllerBoxing& p) {
-    input::press(p.jumpKeycode);
-    run.frames(1);
-    input::release(p.jumpKeycode);
-  }
   static std::vector<ConfigurableJoint*> armsAndHead(playerControllerBoxing& p) {
     return {p.headJoint.get(), p.leftJoint1.get(), p.leftJoint2.get(), p.rightJoint1.get(), p.rightJoint2.get()};
   }
@@ -37,7 +32,7 @@ class States : public pd::test::BoxingField {
 TEST_F(States, TakeOffAndLandingSwapTheHingeSpringAndTheDrag) {
   playerControllerBoxing* p = spawnStarted();
   const float damper = p->joint->spring().damper;
-  jump(*p);
+  tap(p->jumpKeycode);
   ASSERT_TRUE(run.until([&] { return airborne(*p); }, 1));
   EXPECT_FLOAT_EQ(p->joint->spring().spring, p->springAir);
   EXPECT_FLOAT_EQ(p->ragdollRigid->angularDrag(), p->airDrag);
@@ -58,7 +53,7 @@ TEST_F(States, OnlyALandingFasterThanTheDustSpeedRaisesDust) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.maxVel);
     p->groundcheck->maxVel = c.maxVel;
-    jump(*p);
+    tap(p->jumpKeycode);
     ASSERT_TRUE(run.until([&] { return airborne(*p); }, 1));
     const int idle = repo->groundParts.size();
     ASSERT_TRUE(run.until([&] { return !airborne(*p); }, 3));
