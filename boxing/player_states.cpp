@@ -46,10 +46,16 @@ void playerControllerBoxing::groundOn(const Vec3& pos) {
   if (inDead) return;
   setHingeSpring(springGround);
   if (ragdollRigid) ragdollRigid->setAngularDrag(resetDrag);
-  if (inMenu) {
-    if (menucontrol) whatPlayer == 1 ? menucontrol->checkSide1(pos) : menucontrol->checkSide2(pos);
-  } else if (gamecontrol) {
-    whatPlayer == 1 ? gamecontrol->checkSide1(pos) : gamecontrol->checkSide2(pos);
+  if (inMenu && menucontrol) {
+    if (whatPlayer == 1)
+      menucontrol->checkSide1(pos);
+    else
+      menucontrol->checkSide2(pos);
+  } else if (!inMenu && gamecontrol) {
+    if (whatPlayer == 1)
+      gamecontrol->checkSide1(pos);
+    else
+      gamecontrol->checkSide2(pos);
   }
   isGrounded = true;
   if (botcontroller) botcontroller->isGrounded = true;
