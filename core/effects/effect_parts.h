@@ -5,7 +5,7 @@
 
 namespace pd {
 
-class smokePart : public ComponentOf<smokePart, PooledEffect> {
+class smokePart : public ComponentOf<smokePart, PartyPooledEffect> {
  public:
   ParticleList part;
 
@@ -14,7 +14,7 @@ class smokePart : public ComponentOf<smokePart, PooledEffect> {
   void giveBack() override;
 };
 
-class hammerPart : public ComponentOf<hammerPart, PooledEffect> {
+class hammerPart : public ComponentOf<hammerPart, PartyPooledEffect> {
  public:
   ParticleList part;
 
@@ -24,7 +24,7 @@ class hammerPart : public ComponentOf<hammerPart, PooledEffect> {
 };
 
 // Feathers: blue or red fur for the tank shots' chickens, plain otherwise.
-class chickenPart : public ComponentOf<chickenPart, PooledEffect> {
+class chickenPart : public ComponentOf<chickenPart, PartyPooledEffect> {
  public:
   ParticleList part;
   bool blueFur = false;
@@ -35,7 +35,7 @@ class chickenPart : public ComponentOf<chickenPart, PooledEffect> {
   void giveBack() override;
 };
 
-class groundPart : public ComponentOf<groundPart, PooledEffect> {
+class groundPart : public ComponentOf<groundPart, PartyPooledEffect> {
  public:
   ParticleList parts;
 
@@ -44,7 +44,7 @@ class groundPart : public ComponentOf<groundPart, PooledEffect> {
   void giveBack() override;
 };
 
-class jumpPart : public ComponentOf<jumpPart, PooledEffect> {
+class jumpPart : public ComponentOf<jumpPart, PartyPooledEffect> {
  public:
   ParticleList parts;
 
@@ -53,7 +53,7 @@ class jumpPart : public ComponentOf<jumpPart, PooledEffect> {
   void giveBack() override;
 };
 
-class lightPart : public ComponentOf<lightPart, PooledEffect> {
+class lightPart : public ComponentOf<lightPart, PartyPooledEffect> {
  public:
   ParticleList parts;
 

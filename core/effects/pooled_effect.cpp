@@ -1,6 +1,5 @@
 #include "core/effects/pooled_effect.h"
 
-#include "core/effects/particle_repo.h"
 #include "platform/core/game_object.h"
 #include "platform/diag/log.h"
 #include "platform/time/time.h"
@@ -35,9 +34,8 @@ void PooledEffect::finish() {
   giveBack();
 }
 
-ParticleRepo* PooledEffect::repo() {
-  if (!partRepo) log::debug("effects", "'" + gameObject().name + "' has no pool to return to");
-  return partRepo.get();
+void PooledEffect::noPool(const Component& effect) {
+  log::debug("effects", "'" + effect.gameObject().name + "' has no pool to return to");
 }
 
 void PooledEffect::playSound(const Ref<AudioSource>& s) {

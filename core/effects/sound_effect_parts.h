@@ -7,7 +7,7 @@
 namespace pd {
 
 // The TNT blast (whatTnt 1, with its sound) or the silent crate burst (2).
-class TntPart : public ComponentOf<TntPart, PooledEffect> {
+class TntPart : public ComponentOf<TntPart, PartyPooledEffect> {
  public:
   ParticleList part;
   Ref<AudioSource> tntSound;
@@ -20,7 +20,7 @@ class TntPart : public ComponentOf<TntPart, PooledEffect> {
   void giveBack() override;
 };
 
-class bombPart : public ComponentOf<bombPart, PooledEffect> {
+class bombPart : public ComponentOf<bombPart, PartyPooledEffect> {
  public:
   ParticleList part;
   Ref<AudioSource> bombSound;
@@ -34,7 +34,7 @@ class bombPart : public ComponentOf<bombPart, PooledEffect> {
 };
 
 // The muzzle flash of a gun (isGun) or a rocket launcher.
-class bulletFirePart : public ComponentOf<bulletFirePart, PooledEffect> {
+class bulletFirePart : public ComponentOf<bulletFirePart, PartyPooledEffect> {
  public:
   ParticleList part;
   Ref<AudioSource> fireSound;
@@ -51,7 +51,7 @@ class bulletFirePart : public ComponentOf<bulletFirePart, PooledEffect> {
   void giveBack() override;
 };
 
-class bulletPart : public ComponentOf<bulletPart, PooledEffect> {
+class bulletPart : public ComponentOf<bulletPart, PartyPooledEffect> {
  public:
   ParticleList part;
   Ref<AudioSource> bulletSound;

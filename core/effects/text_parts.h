@@ -32,7 +32,7 @@ class PickedListEffect : public PooledEffect {
   ParticleList none_;
 };
 
-class textPart : public ComponentOf<textPart, PickedListEffect<6>> {
+class textPart : public ComponentOf<textPart, PooledIn<ParticleRepo, PickedListEffect<6>>> {
  public:
   ParticleList part1, part2, part3, part4, part5, part6;
 
@@ -41,7 +41,7 @@ class textPart : public ComponentOf<textPart, PickedListEffect<6>> {
   void giveBack() override;
 };
 
-class superTextPart : public ComponentOf<superTextPart, PickedListEffect<3>> {
+class superTextPart : public ComponentOf<superTextPart, PooledIn<ParticleRepo, PickedListEffect<3>>> {
  public:
   ParticleList part1, part2, part3;
 

@@ -4,74 +4,11 @@
 
 #include "core/effects/particle_repo.h"
 #include "platform/core/engine.h"
+#include "scenes/effects/effect_stocker.h"
 
 namespace pd {
 
 namespace {
-
-// Play lengths (duration + longest particle life), in seconds, and how each
-// kind looks: every effect is one burst when it plays.
-struct Timing {
-  float duration, lifetime;
-  int burst;
-  float size, speed;
-  Color color;
-};
-constexpr Timing kBurst{0.3f, 0.5f, 12, 0.25f, 3, Color(1, 0.9f, 0.6f)};    // sparks, dust, feathers, muzzle flashes
-constexpr Timing kBlast{0.6f, 0.9f, 24, 0.7f, 3, Color(1, 0.55f, 0.2f)};    // explosions, smoke
-constexpr Timing kText{0.8f, 0.6f, 1, 1.2f, 0.5f, Color::white()};          // hit texts
-
-ParticleList makeSystems(Engine& e, Transform& under, int count, Timing t) {
-  ParticleList list;
-  for (int i = 0; i < count; ++i) {
-    GameObject* g = e.createObject("system" + std::to_string(i), &under);
-    auto* p = g->addComponent<ParticleSystem>();
-    p->main.loop = false;
-    p->main.playOnAwake = false;
-    p->main.duration = t.duration;
-    p->main.startLifetime = t.lifetime;
-    p->main.startSize = t.size;
-    p->main.startSpeed = t.speed;
-    p->main.startColor = t.color;
-    p->emission.rateOverTime = 0;
-    p->emission.burstCount = t.burst;
-    p->stop();  // outside a scene load it began on its enable
-    list.push_back(p);
-  }
-  return list;
-}
-
-Ref<AudioSource> makeSound(GameObject& on, const char* clip, float length) {
-  auto* s = on.addComponent<AudioSource>();
-  s->playOnAwake = false;
-  s->clip = AudioClip::make(clip, length);
-  s->stop();
-  return s;
-}
-
-class Stocker {
- public:
-  Stocker(Engine& e, GameObject& root, ParticleRepo& repo) : e_(e), root_(root), repo_(repo) {}
-
-  // `count` effects of kind P named after their pool, each set up by `fill`
-  // and put in `pool`.
-  template <class P, class Fill>
-  void stock(ScenePool<P>& pool, int count, Fill&& fill) {
-    for (int i = 0; i < count; ++i) {
-      GameObject* g = e_.createObject(pool.name() + " " + std::to_string(i), &root_.transform());
-      P* part = g->addComponent<P>();
-      part->partRepo = &repo_;
-      fill(*part);
-      pool.add(part);
-    }
-  }
-  ParticleList systems(Component& part, int count, Timing t) { return makeSystems(e_, part.transform(), count, t); }
-
- private:
-  Engine& e_;
-  GameObject& root_;
-  ParticleRepo& repo_;
-};
 
 AnimationClip wallClip() {
   AnimationClip clip{"wallAnim", 0.5f, WrapMode::Once};
@@ -128,11 +65,11 @@ EffectStock partyScene2Stock() {
 GameObject* buildParticleRepo(Engine& e, const EffectStock& n) {
   GameObject* root = e.createObject("ParticleRepo");
   auto* repo = root->addComponent<ParticleRepo>();
-  Stocker s(e, *root, *repo);
+  Stocker<ParticleRepo> s(e, *root, *repo);
 
   auto feathers = [&](bool blue, bool red) {
     return [&s, blue, red](chickenPart& p) {
-      p.part = s.systems(p, 2, kBurst);
+      p.part = s.systems(p, 2, kBurstTiming);
       p.blueFur = blue;
       p.redFur = red;
     };
@@ -144,8 +81,8 @@ GameObject* buildParticleRepo(Engine& e, const EffectStock& n) {
   AudioClipPtr gunClip = AudioClip::make("gunFire", 0.3f), launcherClip = AudioClip::make("rocketLaunch", 0.6f);
   auto flash = [&](bool gun) {
     return [&s, &gunClip, &launcherClip, gun](bulletFirePart& p) {
-      p.part = s.systems(p, 1, kBurst);
-      p.fireSound = makeSound(p.gameObject(), "gunFire", 0.3f);
+      p.part = s.systems(p, 1, kBurstTiming);
+      p.fireSound = makeEffectSound(p.gameObject(), "gunFire", 0.3f);
       p.fireClips = {gunClip, launcherClip};
       p.isGun = gun;
     };
@@ -153,15 +90,15 @@ GameObject* buildParticleRepo(Engine& e, const EffectStock& n) {
   s.stock(repo->bulletFire0Parts, n.bulletFire0, flash(true));
   s.stock(repo->bulletFireParts, n.bulletFire, flash(false));
   s.stock(repo->bulletParts, n.bullet, [&](bulletPart& p) {
-    p.part = s.systems(p, 1, kBurst);
-    p.bulletSound = makeSound(p.gameObject(), "bulletHit", 0.4f);
+    p.part = s.systems(p, 1, kBurstTiming);
+    p.bulletSound = makeEffectSound(p.gameObject(), "bulletHit", 0.4f);
   });
 
-  s.stock(repo->jumpParts, n.jump, [&](jumpPart& p) { p.parts = s.systems(p, 2, kBurst); });
-  s.stock(repo->groundParts, n.ground, [&](groundPart& p) { p.parts = s.systems(p, 1, kBurst); });
-  s.stock(repo->lightParts, n.light, [&](lightPart& p) { p.parts = s.systems(p, 1, kBlast); });
-  s.stock(repo->hammerParts, n.hammer, [&](hammerPart& p) { p.part = s.systems(p, 1, kBurst); });
-  s.stock(repo->smokeParts, n.smoke, [&](smokePart& p) { p.part = s.systems(p, 2, kBlast); });
+  s.stock(repo->jumpParts, n.jump, [&](jumpPart& p) { p.parts = s.systems(p, 2, kBurstTiming); });
+  s.stock(repo->groundParts, n.ground, [&](groundPart& p) { p.parts = s.systems(p, 1, kBurstTiming); });
+  s.stock(repo->lightParts, n.light, [&](lightPart& p) { p.parts = s.systems(p, 1, kBlastTiming); });
+  s.stock(repo->hammerParts, n.hammer, [&](hammerPart& p) { p.part = s.systems(p, 1, kBurstTiming); });
+  s.stock(repo->smokeParts, n.smoke, [&](smokePart& p) { p.part = s.systems(p, 2, kBlastTiming); });
   s.stock(repo->wallParts, n.wall, [&](wallPart& p) {
     auto* anim = p.gameObject().addComponent<Animation>();
     anim->playAutomatically = false;
@@ -171,18 +108,18 @@ GameObject* buildParticleRepo(Engine& e, const EffectStock& n) {
   });
 
   s.stock(repo->tntParts, n.tnt, [&](TntPart& p) {
-    p.part = s.systems(p, 3, kBlast);
-    p.tntSound = makeSound(p.gameObject(), "tntBlast", 1.2f);
+    p.part = s.systems(p, 3, kBlastTiming);
+    p.tntSound = makeEffectSound(p.gameObject(), "tntBlast", 1.2f);
     p.whatTnt = 1;
   });
   s.stock(repo->tntParts2, n.tnt2, [&](TntPart& p) {
-    p.part = s.systems(p, 2, kBurst);
+    p.part = s.systems(p, 2, kBurstTiming);
     p.whatTnt = 2;
   });
   auto bombs = [&](bool rocket) {
     return [&s, rocket](bombPart& p) {
-      p.part = s.systems(p, 3, kBlast);
-      p.bombSound = makeSound(p.gameObject(), rocket ? "rocketBlast" : "bombBlast", 1.0f);
+      p.part = s.systems(p, 3, kBlastTiming);
+      p.bombSound = makeEffectSound(p.gameObject(), rocket ? "rocketBlast" : "bombBlast", 1.0f);
       p.isRocket = rocket;
     };
   };
@@ -190,11 +127,11 @@ GameObject* buildParticleRepo(Engine& e, const EffectStock& n) {
   s.stock(repo->rocketBombParts, n.rocketBomb, bombs(true));
 
   s.stock(repo->textParts, n.text, [&](textPart& p) {
-    for (ParticleList* l : {&p.part1, &p.part2, &p.part3, &p.part4, &p.part5, &p.part6}) *l = s.systems(p, 1, kText);
+    for (ParticleList* l : {&p.part1, &p.part2, &p.part3, &p.part4, &p.part5, &p.part6}) *l = s.systems(p, 1, kTextTiming);
     p.upperLimit = 7;
   });
   s.stock(repo->superTextParts, n.superText, [&](superTextPart& p) {
-    for (ParticleList* l : {&p.part1, &p.part2, &p.part3}) *l = s.systems(p, 1, kText);
+    for (ParticleList* l : {&p.part1, &p.part2, &p.part3}) *l = s.systems(p, 1, kTextTiming);
     p.upperLimit = 4;
   });
   return root;

@@ -122,6 +122,17 @@ TEST(PartyduelRun, EscapePausesTheMatch) {
   EXPECT_TRUE(r.events("press_missed").empty()) << "the pause panel shows after Escape\n" << r.errors;
 }
 
+TEST(PartyduelRun, TheBoxingSceneRunsWithAHeldKey) {
+  const fs::path dir = scratch();
+  RunResult r = partyduel({"--scene", "2_GameSceneBoxing", "--seconds", "30", "--key", "D@1:3", "--store",
+                           (dir / "store.db").string()},
+                          dir);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.events("scene_load"), (std::vector<std::string>{R"({"event":"scene_load","scene":"2_GameSceneBoxing"})"}))
+      << r.errors;
+  EXPECT_EQ(r.events("summary").size(), 1u);
+}
+
 TEST(PartyduelRun, TheDeviceStartsWithTheLanguageAndClockGiven) {
   const fs::path dir = scratch();
   RunResult r = partyduel({"--scene", "1_MenuScene", "--seconds", "2.5", "--store", (dir / "store.db").string(),
