@@ -21,6 +21,16 @@ bool accepts(const Collider& c, int32_t mask, bool triggers) {
   return Layers::valid(layer) && ((static_cast<uint32_t>(mask) >> layer) & 1u);
 }
 
+// Whether any collider of the object could be hit; the others need no
+// narrow phase at all (a ground probe passes through its own body's parts).
+bool anyAccepted(const btBroadphaseProxy* proxy, int32_t mask, bool triggers) {
+  const PhysicsObject* o = recordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  if (!o) return true;
+  for (const Collider* c : o->colliders)
+    if (accepts(*c, mask, triggers)) return true;
+  return false;
+}
+
 struct RayCollector : btCollisionWorld::RayResultCallback {
   btVector3 from, to;
   float length;
@@ -28,7 +38,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   bool triggers;
   std::vector<RaycastHit>* out;
 
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return anyAccepted(proxy, mask, triggers); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     PhysicsObject* o = recordOf(r.m_collisionObject);
     int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -56,7 +66,9 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   bool triggers;
   std::vector<Collider*>* out;
 
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return proxy->m_clientObject == probe || anyAccepted(proxy, mask, triggers);
+  }
   btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int i0,
                            const btCollisionObjectWrapper* w1, int, int i1) override {
     bool probeFirst = w0->getCollisionObject() == probe;
