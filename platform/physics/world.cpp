@@ -1,6 +1,8 @@
 #include "platform/physics/world.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
@@ -64,32 +66,31 @@ void PhysicsWorld::setGravity(const Vec3& g) {
     }
 }
 
+namespace {
+
+// A pass count a scene asked for, within [1, most].
+int passes(int n, int most, const char* what) {
+  if (n >= 1 && n <= most) return n;
+  int kept = n < 1 ? 1 : most;
+  log::warning("physics", std::string(what) + " " + std::to_string(n) + " out of 1.." + std::to_string(most) +
+                              "; using " + std::to_string(kept));
+  return kept;
+}
+
+}  // namespace
+
 void PhysicsWorld::setSolverIterations(int n) {
-  if (n < 1) {
-    log::warning("physics", "solver iterations must be at least 1");
-    n = 1;
-  }
-  iterations_ = n;
-  bt_->world.getSolverInfo().m_numIterations = n;
+  iterations_ = passes(n, MaxPasses, "solver iterations");
+  bt_->world.getSolverInfo().m_numIterations = iterations_;
 }
 
 void PhysicsWorld::setJointIterations(int n) {
-  if (n < 1) {
-    log::warning("physics", "joint iterations must be at least 1");
-    n = 1;
-  }
-  jointIterations_ = n;
+  jointIterations_ = passes(n, MaxPasses, "joint iterations");
   for (Joint* j : joints_)
-    if (j->constraint_) j->constraint_->setOverrideNumSolverIterations(n);
+    if (j->constraint_) j->constraint_->setOverrideNumSolverIterations(jointIterations_);
 }
 
-void PhysicsWorld::setSubsteps(int n) {
-  if (n < 1) {
-    log::warning("physics", "sub-steps must be at least 1");
-    n = 1;
-  }
-  substeps_ = n;
-}
+void PhysicsWorld::setSubsteps(int n) { substeps_ = passes(n, MaxSubsteps, "sub-steps"); }
 
 // --- registration ---------------------------------------------------------
 
@@ -298,7 +299,11 @@ void PhysicsWorld::rebuildBody(PhysicsObject& o) {
   // Thin parts have tiny moments about their long axis, which slows the
   // solver; floor each moment at a share of the largest.
   btScalar top = std::max({inertia.x(), inertia.y(), inertia.z()});
-  if (top <= 0) top = 0.1f * rb.mass();
+  // Below a millimetre's radius of gyration the body turns like a point.
+  if (!(top > 1e-6f * rb.mass()) || !std::isfinite(top)) {
+    log::warning("physics", "'" + rb.name() + "' has no rotational inertia; giving it that of a small ball");
+    top = 0.1f * rb.mass();
+  }
   for (int i = 0; i < 3; ++i) inertia[i] = std::max(inertia[i], InertiaFloor * top);
   o.setFrame(principal);
   o.inertia = fromBt(inertia);
@@ -331,6 +336,8 @@ void PhysicsWorld::rebuildBody(PhysicsObject& o) {
     b->activate(true);
   }
   b->setCollisionFlags(flags);
+  // No gyroscopic torque, as the engine's bodies have none.
+  b->setFlags(b->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   if (rb.useGravity()) {
     b->setFlags(b->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     b->setGravity(toBt(gravity_));
