@@ -497,22 +497,30 @@ void PhysicsWorld::simulate(float dt) {
 }
 
 void PhysicsWorld::writeBack() {
-  // Parents first, so a child body's world pose is the last word.
+  // Parents first, so a child body's world pose is the last word: bodies by
+  // depth in the hierarchy, in creation order within a depth.
   auto& order = writeOrder_;
   order.clear();
+  int deepest = 0;
   for (Rigidbody* rb : bodies_) {
     PhysicsObject* o = rb->object_;
     btRigidBody* b = o ? o->rigid() : nullptr;
     if (!b || !o->inWorld || rb->isKinematic() || !b->isActive()) continue;
     int depth = 0;
     for (Transform* p = o->transform->parent(); p; p = p->parent()) ++depth;
+    deepest = std::max(deepest, depth);
     order.emplace_back(depth, o);
   }
-  auto shallower = [](const auto& a, const auto& b) { return a.first < b.first; };
-  if (!std::is_sorted(order.begin(), order.end(), shallower)) std::stable_sort(order.begin(), order.end(), shallower);
+  const size_t count = order.size();
+  if (deepest > 0) {
+    for (int d = 0; d <= deepest; ++d)
+      for (size_t i = 0; i < count; ++i)
+        if (order[i].first == d) order.push_back(order[i]);
+    order.erase(order.begin(), order.begin() + static_cast<long>(count));
+  }
   for (auto& [depth, o] : order) {
     btTransform pose = o->objectPose();
-    o->transform->setPositionAndRotation(fromBt(pose.getOrigin()), normalize(fromBt(pose.getRotation())));
+    o->transform->setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()));
   }
   for (auto& [depth, o] : order) {
     o->seenPose = o->transform->poseVersion();
