@@ -88,23 +88,32 @@ TEST_F(PhysicsTest, ABoxRidesAPlatformThatRisesSlowly) {
 }
 
 TEST_F(PhysicsTest, SolverSettingsOutOfRangeAreHeldWithAWarningEach) {
+  enum Setting { ContactPasses, JointPasses, Substeps };
   struct Case {
-    const char* label;
-    void (PhysicsWorld::*set)(int);
-    int (PhysicsWorld::*get)() const;
+    Setting setting;
     int asked, kept;
   };
-  for (Case c : {Case{"solver passes", &PhysicsWorld::setSolverIterations, &PhysicsWorld::solverIterations, 1000,
-                      PhysicsWorld::MaxPasses},
-                 Case{"solver passes", &PhysicsWorld::setSolverIterations, &PhysicsWorld::solverIterations, 0, 1},
-                 Case{"joint passes", &PhysicsWorld::setJointIterations, &PhysicsWorld::jointIterations, 500,
-                      PhysicsWorld::MaxPasses},
-                 Case{"sub-steps", &PhysicsWorld::setSubsteps, &PhysicsWorld::substeps, 50, PhysicsWorld::MaxSubsteps},
-                 Case{"sub-steps", &PhysicsWorld::setSubsteps, &PhysicsWorld::substeps, -3, 1}}) {
-    SCOPED_TRACE(::testing::Message() << c.label << " " << c.asked);
+  for (Case c : {Case{ContactPasses, 1000, PhysicsWorld::MaxPasses}, Case{ContactPasses, 0, 1},
+                 Case{JointPasses, 500, PhysicsWorld::MaxPasses}, Case{Substeps, 50, PhysicsWorld::MaxSubsteps},
+                 Case{Substeps, -3, 1}}) {
+    SCOPED_TRACE(::testing::Message() << "setting " << c.setting << " asked " << c.asked);
     log::clearRecorded();
-    (world.*c.set)(c.asked);
-    EXPECT_EQ((world.*c.get)(), c.kept);
+    int now = 0;
+    switch (c.setting) {
+      case ContactPasses:
+        world.setSolverIterations(c.asked);
+        now = world.solverIterations();
+        break;
+      case JointPasses:
+        world.setJointIterations(c.asked);
+        now = world.jointIterations();
+        break;
+      case Substeps:
+        world.setSubsteps(c.asked);
+        now = world.substeps();
+        break;
+    }
+    EXPECT_EQ(now, c.kept);
     EXPECT_EQ(log::count(log::Level::Warning), 1);
   }
   // A scene that asks for the most still runs, and a fall lands.
