@@ -3,8 +3,7 @@
 // have not moved against each other since their contacts were last
 // computed (a box at rest on the floor, a body standing still), the contact
 // manifold is only refreshed; box-box clipping and GJK run again once the
-// pair has moved by more than a tenth of a millimetre or a tenth of a
-// milliradian.
+// pair has moved by more than 0.3 mm or turned by more than 0.3 mrad.
 #include <btBulletCollisionCommon.h>
 
 #include <memory>
