@@ -34,19 +34,31 @@ bool dynamicBody(const PhysicsObject& r) { return r.type == PhysicsObject::Type:
 BulletScene::BulletScene() {
   gContactAddedCallback = &combineMaterials;
   world.getPairCache()->setOverlapFilterCallback(&filter);
+  // Sleeping and static objects keep their boxes; a moved static collider
+  // updates its own box.
+  world.setForceUpdateAllAabbs(false);
 }
 
-void DriveSolver::convertJoints(btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info) {
-  btSequentialImpulseConstraintSolver::convertJoints(constraints, numConstraints, info);
-  for (int i = 0; i < m_tmpSolverNonContactConstraintPool.size(); ++i) {
-    btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[i];
-    if (row.m_cfm <= 0 || row.m_jacDiagABInv <= 0) continue;
-    btScalar d = 1 / row.m_jacDiagABInv;
-    btScalar c = row.m_cfm;
-    row.m_jacDiagABInv = 1 / (d + c);
-    row.m_rhs *= d / (d + c);
-    row.m_cfm = c / (d + c);
+// The predicted pose only widens the broad-phase box of a body that sweeps
+// for continuous collision; every other body's box is its pose's.
+void PhysicsDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* b = m_nonStaticRigidBodies[i];
+    if (b->isStaticOrKinematicObject()) continue;
+    if (b->getCcdMotionThreshold() > 0)
+      b->predictIntegratedTransform(timeStep, b->getInterpolationWorldTransform());
+    else
+      b->setInterpolationWorldTransform(b->getWorldTransform());
   }
+}
+
+void PhysicsDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+  releasePredictiveContacts();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+    if (m_nonStaticRigidBodies[i]->getCcdMotionThreshold() > 0) {
+      createPredictiveContactsInternal(&m_nonStaticRigidBodies[0], m_nonStaticRigidBodies.size(), timeStep);
+      return;
+    }
 }
 
 void PhysicsDynamicsWorld::integrateTransforms(btScalar timeStep) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/math/quat.h"
+#include "platform/physics/drive_solver.h"
+#include "platform/physics/resting_pairs.h"
 
 namespace pd {
 
@@ -43,6 +45,7 @@ struct PhysicsObject {
   // offset in the collider's frame.
   btTransform frame = btTransform::getIdentity();
   btTransform frameInverse = btTransform::getIdentity();  // kept with frame by setFrame
+  Quat frameInverseRotation{1, 0, 0, 0};
   Vec3 inertia{1, 1, 1};
   uint64_t seenPose = ~0ull;
   int layer = 0;
@@ -62,6 +65,7 @@ struct PhysicsObject {
   void setFrame(const btTransform& f) {
     frame = f;
     frameInverse = f.inverse();
+    frameInverseRotation = normalize(fromBt(frameInverse.getRotation()));
   }
   // Object pose (unscaled) from the Bullet pose.
   btTransform objectPose() const { return object->getWorldTransform() * frameInverse; }
@@ -71,20 +75,17 @@ inline PhysicsObject* recordOf(const btCollisionObject* o) {
   return o ? static_cast<PhysicsObject*>(o->getUserPointer()) : nullptr;
 }
 
-// Soft joint rows take an absolute CFM; the stock solver scales it wrongly
-// for joints, which diverges for soft springs. Fix the rows as contacts do.
-class DriveSolver : public btSequentialImpulseConstraintSolver {
- protected:
-  void convertJoints(btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info) override;
-};
-
 // Applies drag and the maximum angular velocity after the solver, before
-// positions are integrated.
+// positions are integrated. Bullet's damping is always off (drag is ours),
+// so the step skips it; predictive contacts are only looked for while some
+// body asks for continuous collision.
 class PhysicsDynamicsWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
  protected:
+  void predictUnconstraintMotion(btScalar timeStep) override;
+  void createPredictiveContacts(btScalar timeStep) override;
   void integrateTransforms(btScalar timeStep) override;
 };
 
@@ -97,6 +98,7 @@ struct PairFilter : btOverlapFilterCallback {
 struct BulletScene {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
+  RestingPairs restingPairs{dispatcher, config};
   btDbvtBroadphase broadphase;
   DriveSolver solver;
   PhysicsDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};

@@ -56,7 +56,11 @@ void ConfigurableJoint::setRotationDriveMode(RotationDriveMode m) {
 }
 
 void ConfigurableJoint::describe(JointRows& rows) const {
-  rows.basis = basisFrom(axis(), secondaryAxis_);
+  if (rows.basisAxis != axis() || rows.basisSecondary != secondaryAxis_) {
+    rows.basis = basisFrom(axis(), secondaryAxis_);
+    rows.basisAxis = axis();
+    rows.basisSecondary = secondaryAxis_;
+  }
   for (int i = 0; i < 3; ++i) {
     rows.linear[i] = linear_[i];
     rows.angular[i] = angular_[i];

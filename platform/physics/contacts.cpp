@@ -1,7 +1,7 @@
 // Contact and trigger events: pairs are gathered from Bullet's manifolds
 // after the step and reported in a fixed order: triggers before collisions,
 // and within each exits, then enters, then stays, pairs in creation order.
-#include <memory>
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -17,13 +17,7 @@ namespace {
 
 constexpr btScalar ContactOffset = 0.01f;
 
-enum class Phase { Exit, Enter, Stay };
-
-struct Event {
-  Phase phase;
-  bool trigger;
-  ContactTracker::Pair pair;
-};
+using Phase = ContactTracker::Phase;
 
 bool dynamicOwner(const Collider& c) { return c.attachedRigidbody() && !c.attachedRigidbody()->isKinematic(); }
 
@@ -43,17 +37,17 @@ void eachReceiver(Collider& c, F&& f) {
 
 bool live(const GameObject& g) { return !g.pendingDestroy() && g.activeInHierarchy(); }
 
-using Components = std::vector<std::shared_ptr<Component>>;
-
-// `comps` is scratch space reused across calls to save allocations.
+// `comps` is scratch space reused across calls. The components are listed
+// first because a handler may add some; one destroyed meanwhile stays
+// allocated until the end of the frame and is skipped.
 template <class F>
-void deliver(Collider& self, Components& comps, F&& call) {
+void deliver(Collider& self, std::vector<Component*>& comps, F&& call) {
   eachReceiver(self, [&](GameObject& g) {
     if (!live(g)) return;
-    comps.assign(g.components().begin(), g.components().end());  // a handler may add components
-    for (auto& comp : comps)
-      if (!comp->pendingDestroy() && live(g)) call(*comp);
     comps.clear();
+    for (const auto& comp : g.components()) comps.push_back(comp.get());
+    for (Component* comp : comps)
+      if (!comp->pendingDestroy() && live(g)) call(*comp);
   });
 }
 
@@ -78,17 +72,16 @@ void fillCollision(Collision& c, Collider& self, Collider& other, const ContactP
 }  // namespace
 
 void ContactTracker::forget(const Collider& c) {
-  for (auto it = pairs.begin(); it != pairs.end();)
-    if (it->second.a == &c || it->second.b == &c)
-      it = pairs.erase(it);
-    else
-      ++it;
+  touching.erase(
+      std::remove_if(touching.begin(), touching.end(), [&](const Pair& p) { return p.a == &c || p.b == &c; }),
+      touching.end());
 }
 
 void PhysicsWorld::dispatchContacts() {
-  auto& pairs = contacts_->pairs;
-  for (auto& [key, p] : pairs) p.seen = p.fresh = p.hasPoint = false;
-
+  ContactTracker& t = *contacts_;
+  // The pairs touching now, each with its first point.
+  auto& seen = t.seen;
+  seen.clear();
   btDispatcher& d = bt_->dispatcher;
   for (int m = 0; m < d.getNumManifolds(); ++m) {
     btPersistentManifold* man = d.getManifoldByIndexInternal(m);
@@ -103,52 +96,69 @@ void PhysicsWorld::dispatchContacts() {
       Collider* c1 = r1->colliderAt(pt.m_index1);
       if (!c0 || !c1 || c0 == c1 || !reports(*c0, *c1, trigger)) continue;
       bool swap = c1->instanceId() < c0->instanceId();
-      Collider* a = swap ? c1 : c0;
-      Collider* b = swap ? c0 : c1;
-      auto [it, added] = pairs.try_emplace({a->instanceId(), b->instanceId()});
-      ContactTracker::Pair& p = it->second;
-      if (added) {
-        p.a = a;
-        p.b = b;
-        p.trigger = trigger;
-        p.fresh = true;
-      }
-      p.seen = true;
-      if (!p.hasPoint) {
-        p.hasPoint = true;
-        // Bullet's normal points from body 1 towards body 0.
-        btVector3 n = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
-        p.point.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-        p.point.normal = fromBt(n);
-        p.point.separation = pt.getDistance();
-      }
+      ContactTracker::Pair& p = seen.emplace_back();
+      p.a = swap ? c1 : c0;
+      p.b = swap ? c0 : c1;
+      p.first = p.a->instanceId();
+      p.second = p.b->instanceId();
+      p.trigger = trigger;
+      // Bullet's normal points from body 1 towards body 0.
+      btVector3 n = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+      p.point.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+      p.point.normal = fromBt(n);
+      p.point.separation = pt.getDistance();
     }
   }
+  // Manifolds mostly come in the same order step after step; sort only when
+  // the pairs changed.
+  auto& keys = t.keys;
+  bool same = t.seenIds.size() == 2 * seen.size();
+  for (size_t i = 0; same && i < seen.size(); ++i)
+    same = t.seenIds[2 * i] == seen[i].first && t.seenIds[2 * i + 1] == seen[i].second;
+  if (!same) {
+    t.seenIds.clear();
+    keys.clear();
+    for (size_t i = 0; i < seen.size(); ++i) {
+      t.seenIds.push_back(seen[i].first);
+      t.seenIds.push_back(seen[i].second);
+      keys.push_back({seen[i].first, seen[i].second, static_cast<int>(i)});
+    }
+    std::sort(keys.begin(), keys.end());
+  }
+  auto& found = t.found;
+  found.clear();
+  for (const ContactTracker::Key& k : keys)
+    if (found.empty() || found.back().first != k.first || found.back().second != k.second)
+      found.push_back(seen[k.index]);
 
-  std::vector<Event> events;
-  events.reserve(pairs.size());
-  for (auto it = pairs.begin(); it != pairs.end();) {
-    ContactTracker::Pair& p = it->second;
-    if (!p.seen) {
-      events.push_back({Phase::Exit, p.trigger, p});
-      it = pairs.erase(it);
-      continue;
+  // Against last step's pairs, both in id order: gone, new or staying.
+  auto& events = t.events;
+  events.clear();
+  auto old = t.touching.begin();
+  for (auto now = found.begin(); now != found.end() || old != t.touching.end();) {
+    if (now == found.end() || (old != t.touching.end() && *old < *now)) {
+      events.push_back({Phase::Exit, *old++});
+    } else if (old == t.touching.end() || *now < *old) {
+      events.push_back({Phase::Enter, *now++});
+    } else {
+      now->trigger = old->trigger;
+      events.push_back({Phase::Stay, *now++});
+      ++old;
     }
-    events.push_back({p.fresh ? Phase::Enter : Phase::Stay, p.trigger, p});
-    ++it;
   }
+  t.touching.swap(found);
   if (events.empty()) return;
   auto preStep = [](Collider& c) {
     Rigidbody* r = c.attachedRigidbody();
     return r ? r->preStepVelocity_ : Vec3(0);
   };
-  Components comps;
-  Collision col;
+  auto& comps = t.receivers;
+  Collision& col = t.collision;
 
   for (bool trigger : {true, false})
     for (Phase phase : {Phase::Exit, Phase::Enter, Phase::Stay})
-      for (Event& e : events) {
-        if (e.trigger != trigger || e.phase != phase) continue;
+      for (const ContactTracker::Event& e : events) {
+        if (e.pair.trigger != trigger || e.phase != phase) continue;
         Collider& a = *e.pair.a;
         Collider& b = *e.pair.b;
         for (int side = 0; side < 2; ++side) {

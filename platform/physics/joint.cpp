@@ -166,7 +166,10 @@ void PhysicsWorld::updateJoints() {
     j->dirty_ = false;
     if (!ownReady || !otherReady) continue;
     if (!j->constraint_) formJoint(*j, *own, other);
-    j->describe(j->constraint_->rows);
+    // A joint between sleeping bodies keeps its rows: any change to the
+    // joint wakes them first.
+    SoftJointConstraint& formed = *j->constraint_;
+    if (formed.getRigidBodyA().isActive() || (other && formed.getRigidBodyB().isActive())) j->describe(formed.rows);
   }
 }
 

@@ -2,6 +2,7 @@
 // Joints between a body and a connected body (or the world). The joint sits
 // on the object of its own body. A joint that breaks tells the components on
 // its object through onJointBreak and is then destroyed.
+#include <limits>
 #include <memory>
 
 #include "platform/core/component.h"
@@ -30,6 +31,8 @@ struct SoftJointLimit {
 // y = secondary axis, z = their cross product). Angles in radians.
 struct JointRows {
   Quat basis{1, 0, 0, 0};  // the joint frame in the body's frame
+  // What `basis` was made from; not a number until it is made.
+  Vec3 basisAxis{std::numeric_limits<float>::quiet_NaN()}, basisSecondary{0};
   JointMotion linear[3] = {JointMotion::Locked, JointMotion::Locked, JointMotion::Locked};
   JointMotion angular[3] = {JointMotion::Free, JointMotion::Free, JointMotion::Free};
   float linearLimit = 0;

@@ -1,6 +1,7 @@
 // Ray casts and sphere overlaps against the Bullet world, filtered per
 // collider by layer mask and trigger flag.
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/game_object.h"
 #include "platform/diag/log.h"
@@ -21,14 +22,31 @@ bool accepts(const Collider& c, int32_t mask, bool triggers) {
   return Layers::valid(layer) && ((static_cast<uint32_t>(mask) >> layer) & 1u);
 }
 
+// Whether any collider of the object could be hit; the others need no
+// narrow phase at all (a ground probe passes through its own body's parts).
+bool anyAccepted(const btBroadphaseProxy* proxy, int32_t mask, bool triggers) {
+  const PhysicsObject* o = recordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  if (!o) return true;
+  for (const Collider* c : o->colliders)
+    if (accepts(*c, mask, triggers)) return true;
+  return false;
+}
+
+// Nearest first; at the same distance, the older collider.
+bool nearer(const RaycastHit& a, const RaycastHit& b) {
+  if (a.distance != b.distance) return a.distance < b.distance;
+  return a.collider->instanceId() < b.collider->instanceId();
+}
+
 struct RayCollector : btCollisionWorld::RayResultCallback {
   btVector3 from, to;
   float length;
   int32_t mask;
   bool triggers;
-  std::vector<RaycastHit>* out;
+  std::vector<RaycastHit>* out = nullptr;  // every hit; none: only the nearest, in `best`
+  std::optional<RaycastHit> best;
 
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return anyAccepted(proxy, mask, triggers); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     PhysicsObject* o = recordOf(r.m_collisionObject);
     int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -45,7 +63,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     h.collider = c;
     h.rigidbody = c->attachedRigidbody();
     h.transform = h.rigidbody ? &h.rigidbody->transform() : &c->transform();
-    out->push_back(h);
+    if (out)
+      out->push_back(h);
+    else if (!best || nearer(h, *best))
+      best = h;
     return 1;  // keep the full length: every hit is wanted
   }
 };
@@ -56,7 +77,9 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   bool triggers;
   std::vector<Collider*>* out;
 
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return proxy->m_clientObject == probe || anyAccepted(proxy, mask, triggers);
+  }
   btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int i0,
                            const btCollisionObjectWrapper* w1, int, int i1) override {
     bool probeFirst = w0->getCollisionObject() == probe;
@@ -69,37 +92,47 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                                 int32_t layerMask, bool hitTriggers) {
-  std::vector<RaycastHit> hits;
+namespace {
+
+// Fills `cb` for a ray; false when the ray is empty.
+bool aim(RayCollector& cb, const Vec3& origin, const Vec3& direction, float maxDistance, int32_t layerMask,
+         bool hitTriggers) {
   Vec3 dir = normalized(direction);
   if (dir == Vec3(0)) {
     log::warning("physics", "ray cast with a zero direction");
-    return hits;
+    return false;
   }
-  if (!(maxDistance > 0)) return hits;
-  refresh();
+  if (!(maxDistance > 0)) return false;
   float length = std::min(maxDistance, FarAway);
-  RayCollector cb;
   cb.from = toBt(origin);
   cb.to = toBt(origin + dir * length);
   cb.length = length;
   cb.mask = layerMask;
   cb.triggers = hitTriggers;
+  return true;
+}
+
+}  // namespace
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                 int32_t layerMask, bool hitTriggers) {
+  std::vector<RaycastHit> hits;
+  RayCollector cb;
+  if (!aim(cb, origin, direction, maxDistance, layerMask, hitTriggers)) return hits;
+  refresh();
   cb.out = &hits;
   bt_->world.rayTest(cb.from, cb.to, cb);
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-    if (a.distance != b.distance) return a.distance < b.distance;
-    return a.collider->instanceId() < b.collider->instanceId();
-  });
+  std::stable_sort(hits.begin(), hits.end(), nearer);
   return hits;
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                 int32_t layerMask, bool hitTriggers) {
-  auto hits = raycastAll(origin, direction, maxDistance, layerMask, hitTriggers);
-  if (hits.empty()) return std::nullopt;
-  return hits.front();
+  RayCollector cb;
+  if (!aim(cb, origin, direction, maxDistance, layerMask, hitTriggers)) return std::nullopt;
+  refresh();
+  bt_->world.rayTest(cb.from, cb.to, cb);
+  return cb.best;
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(const Vec3& center, float radius, int32_t layerMask,

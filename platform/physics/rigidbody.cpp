@@ -1,5 +1,7 @@
 #include "platform/physics/rigidbody.h"
 
+#include <cmath>
+
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
 #include "platform/physics/bullet_scene.h"
@@ -36,7 +38,7 @@ void Rigidbody::changed() {
 }
 
 void Rigidbody::setMass(float m) {
-  if (!(m > 0)) {
+  if (!(m > 0) || !std::isfinite(m)) {
     log::warning("physics", "mass must be positive; '" + name() + "' keeps " + std::to_string(mass_));
     return;
   }

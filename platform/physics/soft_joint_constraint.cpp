@@ -40,11 +40,27 @@ Vec3 SoftJointConstraint::relativeAngularVelocity() const {
   return inverse(frame) * rel;
 }
 
-void SoftJointConstraint::addLinear(const btVector3& n, const btVector3& rA, const btVector3& rB, btScalar velocity,
-                                    btScalar lo, btScalar hi) {
+void SoftJointConstraint::endStep(btScalar h) {
+  btVector3 force(0, 0, 0), torque(0, 0, 0);
+  for (int i = 0; i < count_; ++i) {
+    btScalar impulse = next_[planned_[i].slot];
+    force += planned_[i].linear * impulse;
+    torque += planned_[i].angularA * impulse;
+  }
+  feedback.m_appliedForceBodyA = force * m_rbA.getLinearFactor() / h;
+  feedback.m_appliedTorqueBodyA = torque * m_rbA.getAngularFactor() / h;
+  for (int i = 0; i < Slots; ++i) {
+    impulses_[i] = next_[i];
+    next_[i] = 0;
+  }
+}
+
+void SoftJointConstraint::addLinear(int slot, const btVector3& n, const btVector3& rA, const btVector3& rB,
+                                    btScalar velocity, btScalar lo, btScalar hi) {
   if (count_ >= 18) return;
   Row& r = planned_[count_++];
   r = Row{};
+  r.slot = slot;
   r.linear = n;
   r.angularA = rA.cross(n);
   r.angularB = -rB.cross(n);
@@ -53,10 +69,12 @@ void SoftJointConstraint::addLinear(const btVector3& n, const btVector3& rA, con
   r.hi = hi;
 }
 
-void SoftJointConstraint::addAngular(const btVector3& u, btScalar velocity, btScalar cfm, btScalar lo, btScalar hi) {
+void SoftJointConstraint::addAngular(int slot, const btVector3& u, btScalar velocity, btScalar cfm, btScalar lo,
+                                     btScalar hi) {
   if (count_ >= 18) return;
   Row& r = planned_[count_++];
   r = Row{};
+  r.slot = slot;
   r.angularA = u;
   r.angularB = -u;
   r.velocity = velocity;
@@ -66,8 +84,8 @@ void SoftJointConstraint::addAngular(const btVector3& u, btScalar velocity, btSc
 }
 
 // Backward Euler of a spring-damper: ERP = hk/(hk+c), CFM = 1/(h(hk+c)).
-void SoftJointConstraint::addSoft(const btVector3& u, btScalar error, btScalar k, btScalar c, btScalar targetVelocity,
-                                  btScalar maxForce) {
+void SoftJointConstraint::addSoft(int slot, const btVector3& u, btScalar error, btScalar k, btScalar c,
+                                  btScalar targetVelocity, btScalar maxForce) {
   if (k <= 0 && c <= 0) return;
   k = k > 0 ? k : 0;
   c = c > 0 ? c : 0;
@@ -76,28 +94,32 @@ void SoftJointConstraint::addSoft(const btVector3& u, btScalar error, btScalar k
   btScalar cfm = 1 / (h * (h * k + c));
   btScalar v = -erp * error / h + (1 - erp) * targetVelocity;
   btScalar bound = std::isfinite(maxForce) ? std::fabs(maxForce) * h : SIMD_INFINITY;
-  addAngular(u, v, cfm, -bound, bound);
+  addAngular(slot, u, v, cfm, -bound, bound);
 }
 
 void SoftJointConstraint::plan() {
   count_ = 0;
-  btScalar fps = 1 / step;
+  const btScalar fps = 1 / step;
   const btTransform& ta = m_rbA.getCenterOfMassTransform();
   const btTransform& tb = m_rbB.getCenterOfMassTransform();
-  // Each side's object pose once; rotationA/B() would rebuild it.
-  btTransform poseA = a_->objectPose();
-  btTransform poseB = b_ ? b_->objectPose() : btTransform::getIdentity();
-  Quat qa = normalize(fromBt(poseA.getRotation()));
-  Quat qb = b_ ? normalize(fromBt(poseB.getRotation())) : quat::identity;
-  btVector3 pa = poseA * toBt(pivotA);
-  btVector3 pb = b_ ? poseB * toBt(pivotB) : toBt(pivotB);
-  btVector3 rA = pa - ta.getOrigin();
-  btVector3 rB = pb - tb.getOrigin();
-  leverA = rA;
-  btVector3 d = pa - pb;
-
   const JointRows& j = rows;
-  Quat frame0 = qb * start * j.basis;  // joint frame on the connected side
+  // Everything in the centre-of-mass frames Bullet keeps: an object's
+  // rotation is its centre-of-mass rotation times the inverse of its frame.
+  const Quat qa = fromBt(ta.getRotation());
+  const Quat qb = b_ ? fromBt(tb.getRotation()) : quat::identity;
+  const Quat fa = a_->frameInverseRotation;
+  const Quat fb = b_ ? b_->frameInverseRotation : quat::identity;
+  // The joint frame on the connected side is qb * toJoint.
+  const Quat toJoint = fb * start * j.basis;
+  const Quat x = glm::conjugate(toJoint) * (glm::conjugate(qb) * qa) * (fa * j.basis);
+  const btVector3 rA = ta.getBasis() * (a_->frameInverse * toBt(pivotA));
+  const btVector3 pa = ta.getOrigin() + rA;
+  const btVector3 pb = b_ ? tb * (b_->frameInverse * toBt(pivotB)) : toBt(pivotB);
+  const btVector3 rB = pb - tb.getOrigin();
+  leverA = rA;
+  const btVector3 d = pa - pb;
+
+  const Quat frame0 = qb * toJoint;
   btVector3 axes0[3];
   for (int i = 0; i < 3; ++i) axes0[i] = toBt(frame0 * Unit[i]);
 
@@ -108,23 +130,23 @@ void SoftJointConstraint::plan() {
     btScalar di = d.dot(n);
     JointMotion m = allLocked ? JointMotion::Locked : j.linear[i];
     if (m == JointMotion::Locked) {
-      addLinear(n, rA, rB, -Erp * fps * di, -SIMD_INFINITY, SIMD_INFINITY);
+      addLinear(i, n, rA, rB, -Erp * fps * di, -SIMD_INFINITY, SIMD_INFINITY);
     } else if (m == JointMotion::Limited) {
       btScalar lim = std::fabs(j.linearLimit);
-      if (di > lim) addLinear(n, rA, rB, -Erp * fps * (di - lim), -SIMD_INFINITY, 0);
-      if (di < -lim) addLinear(n, rA, rB, -Erp * fps * (di + lim), 0, SIMD_INFINITY);
+      if (di > lim) addLinear(i, n, rA, rB, -Erp * fps * (di - lim), -SIMD_INFINITY, 0);
+      if (di < -lim) addLinear(i, n, rA, rB, -Erp * fps * (di + lim), 0, SIMD_INFINITY);
     }
   }
 
-  Quat r = inverse(qb) * qa;
-  Vec3 e0 = rotationVector(inverse(j.basis) * inverse(start) * r * j.basis);
+  const Vec3 e0 = rotationVector(x);
   for (int i = 0; i < 3; ++i) {
     if (j.angular[i] == JointMotion::Locked) {
-      addAngular(axes0[i], -Erp * fps * e0[i], 0, -SIMD_INFINITY, SIMD_INFINITY);
+      addAngular(3 + i, axes0[i], -Erp * fps * e0[i], 0, -SIMD_INFINITY, SIMD_INFINITY);
     } else if (j.angular[i] == JointMotion::Limited) {
-      if (e0[i] < j.angularLow[i]) addAngular(axes0[i], Erp * fps * (j.angularLow[i] - e0[i]), 0, 0, SIMD_INFINITY);
+      if (e0[i] < j.angularLow[i])
+        addAngular(3 + i, axes0[i], Erp * fps * (j.angularLow[i] - e0[i]), 0, 0, SIMD_INFINITY);
       if (e0[i] > j.angularHigh[i])
-        addAngular(axes0[i], -Erp * fps * (e0[i] - j.angularHigh[i]), 0, -SIMD_INFINITY, 0);
+        addAngular(3 + i, axes0[i], -Erp * fps * (e0[i] - j.angularHigh[i]), 0, -SIMD_INFINITY, 0);
     }
   }
 
@@ -134,13 +156,12 @@ void SoftJointConstraint::plan() {
     if (j.angular[i] != JointMotion::Locked && (j.drive[i].positionSpring > 0 || j.drive[i].positionDamper > 0))
       anyDrive = true;
   if (anyDrive) {
-    Quat goal = start * j.basis * j.goal * inverse(j.basis);
-    Quat frame = qb * goal * j.basis;
-    Vec3 e = rotationVector(inverse(frame) * qa * j.basis);
+    const Quat frame = frame0 * j.goal;
+    const Vec3 e = rotationVector(glm::conjugate(j.goal) * x);
     for (int i = 0; i < 3; ++i) {
       if (j.angular[i] == JointMotion::Locked) continue;
       const JointDrive& dr = j.drive[i];
-      addSoft(toBt(frame * Unit[i]), e[i], dr.positionSpring, dr.positionDamper, j.targetVelocity[i],
+      addSoft(6 + i, toBt(frame * Unit[i]), e[i], dr.positionSpring, dr.positionDamper, j.targetVelocity[i],
               dr.maximumForce);
     }
   }
@@ -150,33 +171,15 @@ void SoftJointConstraint::plan() {
       btScalar bound = std::isfinite(j.motorForce) ? j.motorForce * step : SIMD_INFINITY;
       btScalar lo = -bound, hi = bound;
       if (j.freeSpin) (j.motorVelocity >= 0 ? lo : hi) = 0;
-      addAngular(axes0[0], j.motorVelocity, 0, lo, hi);
+      addAngular(9, axes0[0], j.motorVelocity, 0, lo, hi);
     }
-    if (j.spring) addSoft(axes0[0], e0[0] - j.springTarget, j.springK, j.springC, 0, mathf::Infinity);
+    if (j.spring) addSoft(10, axes0[0], e0[0] - j.springTarget, j.springK, j.springC, 0, mathf::Infinity);
   }
 }
 
 void SoftJointConstraint::getInfo1(btConstraintInfo1* info) {
-  plan();
-  info->m_numConstraintRows = count_;
+  info->m_numConstraintRows = 0;
   info->nub = 0;
-}
-
-void SoftJointConstraint::getInfo2(btConstraintInfo2* info) {
-  int s = info->rowskip;
-  for (int i = 0; i < count_; ++i) {
-    const Row& r = planned_[i];
-    for (int k = 0; k < 3; ++k) {
-      info->m_J1linearAxis[i * s + k] = r.linear[k];
-      info->m_J1angularAxis[i * s + k] = r.angularA[k];
-      if (info->m_J2linearAxis) info->m_J2linearAxis[i * s + k] = -r.linear[k];
-      if (info->m_J2angularAxis) info->m_J2angularAxis[i * s + k] = r.angularB[k];
-    }
-    info->m_constraintError[i * s] = r.velocity;
-    info->cfm[i * s] = r.cfm;
-    info->m_lowerLimit[i * s] = r.lo;
-    info->m_upperLimit[i * s] = r.hi;
-  }
 }
 
 }  // namespace pd

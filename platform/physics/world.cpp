@@ -1,6 +1,8 @@
 #include "platform/physics/world.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
@@ -64,32 +66,31 @@ void PhysicsWorld::setGravity(const Vec3& g) {
     }
 }
 
+namespace {
+
+// A pass count a scene asked for, within [1, most].
+int passes(int n, int most, const char* what) {
+  if (n >= 1 && n <= most) return n;
+  int kept = n < 1 ? 1 : most;
+  log::warning("physics", std::string(what) + " " + std::to_string(n) + " out of 1.." + std::to_string(most) +
+                              "; using " + std::to_string(kept));
+  return kept;
+}
+
+}  // namespace
+
 void PhysicsWorld::setSolverIterations(int n) {
-  if (n < 1) {
-    log::warning("physics", "solver iterations must be at least 1");
-    n = 1;
-  }
-  iterations_ = n;
-  bt_->world.getSolverInfo().m_numIterations = n;
+  iterations_ = passes(n, MaxPasses, "solver iterations");
+  bt_->world.getSolverInfo().m_numIterations = iterations_;
 }
 
 void PhysicsWorld::setJointIterations(int n) {
-  if (n < 1) {
-    log::warning("physics", "joint iterations must be at least 1");
-    n = 1;
-  }
-  jointIterations_ = n;
+  jointIterations_ = passes(n, MaxPasses, "joint iterations");
   for (Joint* j : joints_)
-    if (j->constraint_) j->constraint_->setOverrideNumSolverIterations(n);
+    if (j->constraint_) j->constraint_->setOverrideNumSolverIterations(jointIterations_);
 }
 
-void PhysicsWorld::setSubsteps(int n) {
-  if (n < 1) {
-    log::warning("physics", "sub-steps must be at least 1");
-    n = 1;
-  }
-  substeps_ = n;
-}
+void PhysicsWorld::setSubsteps(int n) { substeps_ = passes(n, MaxSubsteps, "sub-steps"); }
 
 // --- registration ---------------------------------------------------------
 
@@ -298,7 +299,11 @@ void PhysicsWorld::rebuildBody(PhysicsObject& o) {
   // Thin parts have tiny moments about their long axis, which slows the
   // solver; floor each moment at a share of the largest.
   btScalar top = std::max({inertia.x(), inertia.y(), inertia.z()});
-  if (top <= 0) top = 0.1f * rb.mass();
+  // Below a millimetre's radius of gyration the body turns like a point.
+  if (!(top > 1e-6f * rb.mass()) || !std::isfinite(top)) {
+    log::warning("physics", "'" + rb.name() + "' has no rotational inertia; giving it that of a small ball");
+    top = 0.1f * rb.mass();
+  }
   for (int i = 0; i < 3; ++i) inertia[i] = std::max(inertia[i], InertiaFloor * top);
   o.setFrame(principal);
   o.inertia = fromBt(inertia);
@@ -331,6 +336,8 @@ void PhysicsWorld::rebuildBody(PhysicsObject& o) {
     b->activate(true);
   }
   b->setCollisionFlags(flags);
+  // No gyroscopic torque, as the engine's bodies have none.
+  b->setFlags(b->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   if (rb.useGravity()) {
     b->setFlags(b->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     b->setGravity(toBt(gravity_));
@@ -490,22 +497,30 @@ void PhysicsWorld::simulate(float dt) {
 }
 
 void PhysicsWorld::writeBack() {
-  // Parents first, so a child body's world pose is the last word.
+  // Parents first, so a child body's world pose is the last word: bodies by
+  // depth in the hierarchy, in creation order within a depth.
   auto& order = writeOrder_;
   order.clear();
+  int deepest = 0;
   for (Rigidbody* rb : bodies_) {
     PhysicsObject* o = rb->object_;
     btRigidBody* b = o ? o->rigid() : nullptr;
     if (!b || !o->inWorld || rb->isKinematic() || !b->isActive()) continue;
     int depth = 0;
     for (Transform* p = o->transform->parent(); p; p = p->parent()) ++depth;
+    deepest = std::max(deepest, depth);
     order.emplace_back(depth, o);
   }
-  auto shallower = [](const auto& a, const auto& b) { return a.first < b.first; };
-  if (!std::is_sorted(order.begin(), order.end(), shallower)) std::stable_sort(order.begin(), order.end(), shallower);
+  const size_t count = order.size();
+  if (deepest > 0) {
+    for (int d = 0; d <= deepest; ++d)
+      for (size_t i = 0; i < count; ++i)
+        if (order[i].first == d) order.push_back(order[i]);
+    order.erase(order.begin(), order.begin() + static_cast<long>(count));
+  }
   for (auto& [depth, o] : order) {
     btTransform pose = o->objectPose();
-    o->transform->setPositionAndRotation(fromBt(pose.getOrigin()), normalize(fromBt(pose.getRotation())));
+    o->transform->setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()));
   }
   for (auto& [depth, o] : order) {
     o->seenPose = o->transform->poseVersion();

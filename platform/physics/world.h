@@ -44,7 +44,11 @@ class PhysicsWorld final : public EngineModule {
   const Layers& layers() const { return layers_; }
   Vec3 gravity() const { return gravity_; }
   void setGravity(const Vec3& g);
-  // Solver passes for contacts, and for joint rows (at least as many).
+  // A scene asking for more is held to these, with a warning.
+  static constexpr int MaxPasses = 64;
+  static constexpr int MaxSubsteps = 8;
+  // Solver passes for contacts, and for joint rows; each kind ends its
+  // passes with the other, contacts last.
   int solverIterations() const { return iterations_; }
   void setSolverIterations(int n);
   int jointIterations() const { return jointIterations_; }
@@ -109,7 +113,7 @@ class PhysicsWorld final : public EngineModule {
   uint64_t seenLayers_ = 0;
   Vec3 gravity_{0, -9.81f, 0};
   int iterations_ = 10;
-  int jointIterations_ = 20;
+  int jointIterations_ = 10;
   int substeps_ = 1;
   std::unique_ptr<BulletScene> bt_;
   std::vector<std::unique_ptr<PhysicsObject>> objects_;  // creation order

@@ -69,6 +69,27 @@ TEST_F(RayScene, RaycastAllListsEveryHitNearestFirst) {
   EXPECT_EQ(hits[2].collider->gameObject().name, "Ground");
 }
 
+// A body's colliders may sit on other layers than the body; the mask
+// applies to each collider.
+TEST_F(RayScene, MaskedRaysFindCollidersByTheirOwnLayerInsideABody) {
+  GameObject* cart = engine.createObject("cart");
+  cart->transform().setPosition({5, 1, 0});
+  cart->addComponent<BoxCollider>();
+  cart->addComponent<Rigidbody>()->setKinematic(true);
+  GameObject* wheel = engine.createObject("wheel", &cart->transform());
+  wheel->layer = groundLayer;
+  wheel->transform().setLocalPosition({0, -0.7f, 0});
+  wheel->addComponent<SphereCollider>()->setRadius(0.2f);
+  steps(1);
+  auto hit = world.raycast({5, 4, 0}, {0, -1, 0}, 100, world.layers().maskFromNames({"Ground"}));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->gameObject().name, "wheel");
+  EXPECT_NEAR(hit->point.y, 0.5f, 1e-3f) << "through the cart's own box";
+  auto any = world.raycast({5, 4, 0}, {0, -1, 0});
+  ASSERT_TRUE(any);
+  EXPECT_EQ(any->collider->gameObject().name, "cart");
+}
+
 TEST_F(RayScene, OverlapSphereFindsCollidersInsideByMaskAndTriggerFlag) {
   auto all = world.overlapSphere({0, 1.5f, 0}, 2);
   ASSERT_EQ(all.size(), 3u);

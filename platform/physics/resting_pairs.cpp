@@ -1,0 +1,122 @@
+#include "platform/physics/resting_pairs.h"
+
+#include <BulletCollision/CollisionDispatch/btBoxBoxCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <LinearMath/btPoolAllocator.h>
+
+#include <cmath>
+
+namespace pd {
+
+namespace {
+
+constexpr btScalar Shift = 3e-4f;  // m, and radians as a matrix entry
+
+// The pose of body 1 in body 0's frame when the contacts were computed:
+// position and two axes, compact so the algorithm fits Bullet's pool block.
+struct Rest {
+  float seen[9];
+  bool valid = false;
+
+  static void pose(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b, float out[9]) {
+    const btTransform t = a->getWorldTransform().inverseTimes(b->getWorldTransform());
+    const btMatrix3x3& m = t.getBasis();
+    for (int i = 0; i < 3; ++i) {
+      out[i] = t.getOrigin()[i];
+      out[3 + i] = m[i][0];
+      out[6 + i] = m[i][1];
+    }
+  }
+  bool still(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) const {
+    if (!valid) return false;
+    float now[9];
+    pose(a, b, now);
+    for (int i = 0; i < 9; ++i)
+      if (std::fabs(now[i] - seen[i]) > Shift) return false;
+    return true;
+  }
+  void keep(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) {
+    pose(a, b, seen);
+    valid = true;
+  }
+};
+
+// Runs `Base` unless the pair rests; then refreshes the manifold it filled.
+template <class Base>
+class Resting final : public Base {
+ public:
+  template <class... Args>
+  explicit Resting(Args&&... args) : Base(std::forward<Args>(args)...) {}
+
+  void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                        const btDispatcherInfo& info, btManifoldResult* out) override {
+    if (manifold_ && rest_.still(a, b)) {
+      out->setPersistentManifold(manifold_);
+      out->refreshContactPoints();
+      return;
+    }
+    Base::processCollision(a, b, info, out);
+    manifold_ = out->getPersistentManifold();
+    if (manifold_) rest_.keep(a, b);
+  }
+
+ private:
+  btPersistentManifold* manifold_ = nullptr;
+  Rest rest_;
+};
+
+struct BoxBoxFunc final : btCollisionAlgorithmCreateFunc {
+  btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                 const btCollisionObjectWrapper* a,
+                                                 const btCollisionObjectWrapper* b) override {
+    void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(Resting<btBoxBoxCollisionAlgorithm>));
+    return new (mem) Resting<btBoxBoxCollisionAlgorithm>(nullptr, ci, a, b);
+  }
+};
+
+struct ConvexFunc final : btCollisionAlgorithmCreateFunc {
+  const btConvexConvexAlgorithm::CreateFunc& base;
+  explicit ConvexFunc(const btConvexConvexAlgorithm::CreateFunc& f) : base(f) {}
+  btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                 const btCollisionObjectWrapper* a,
+                                                 const btCollisionObjectWrapper* b) override {
+    void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(Resting<btConvexConvexAlgorithm>));
+    return new (mem)
+        Resting<btConvexConvexAlgorithm>(ci.m_manifold, ci, a, b, base.m_pdSolver, base.m_numPerturbationIterations,
+                                         base.m_minimumPointsPerturbationThreshold);
+  }
+};
+
+}  // namespace
+
+RestingPairs::RestingPairs(btCollisionDispatcher& dispatcher, btDefaultCollisionConfiguration& config) {
+  // The dispatcher's pool hands out blocks of one size; a larger algorithm
+  // would overrun them.
+  const int block = config.getCollisionAlgorithmPool()->getElementSize();
+  if (static_cast<int>(sizeof(Resting<btConvexConvexAlgorithm>)) > block ||
+      static_cast<int>(sizeof(Resting<btBoxBoxCollisionAlgorithm>)) > block)
+    return;
+  auto* convex = dynamic_cast<btConvexConvexAlgorithm::CreateFunc*>(
+      config.getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE));
+  const int shapes[] = {BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE,
+                        CONVEX_HULL_SHAPE_PROXYTYPE};
+  funcs_.push_back(std::make_unique<BoxBoxFunc>());
+  btCollisionAlgorithmCreateFunc* boxBox = funcs_.back().get();
+  btCollisionAlgorithmCreateFunc* resting = nullptr;
+  if (convex) {
+    funcs_.push_back(std::make_unique<ConvexFunc>(*convex));
+    resting = funcs_.back().get();
+  }
+  for (int a : shapes)
+    for (int b : shapes) {
+      if (a == BOX_SHAPE_PROXYTYPE && b == BOX_SHAPE_PROXYTYPE)
+        dispatcher.registerCollisionCreateFunc(a, b, boxBox);
+      else if (resting && config.getCollisionAlgorithmCreateFunc(a, b) == convex)
+        dispatcher.registerCollisionCreateFunc(a, b, resting);
+    }
+}
+
+RestingPairs::~RestingPairs() = default;
+
+}  // namespace pd

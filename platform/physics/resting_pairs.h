@@ -1,0 +1,26 @@
+#pragma once
+// Internal: narrow phase that rests with the pair. When two convex shapes
+// have not moved against each other since their contacts were last
+// computed (a box at rest on the floor, a body standing still), the contact
+// manifold is only refreshed; box-box clipping and GJK run again once the
+// pair has moved by more than 0.3 mm or turned by more than 0.3 mrad.
+#include <btBulletCollisionCommon.h>
+
+#include <memory>
+#include <vector>
+
+namespace pd {
+
+class RestingPairs {
+ public:
+  // Replaces the box-box and convex-convex algorithms of `dispatcher`.
+  RestingPairs(btCollisionDispatcher& dispatcher, btDefaultCollisionConfiguration& config);
+  ~RestingPairs();
+  RestingPairs(const RestingPairs&) = delete;
+  RestingPairs& operator=(const RestingPairs&) = delete;
+
+ private:
+  std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> funcs_;
+};
+
+}  // namespace pd
