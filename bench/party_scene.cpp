@@ -7,6 +7,7 @@
 
 #include "core/keys/store_keys.h"
 #include "core/match/game_table.h"
+#include "core/match/scene_names.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
