@@ -15,6 +15,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "scenes/camera/camera_rigs.h"
+#include "scenes/menu/party_menu_pieces.h"
 
 namespace pd {
 
@@ -93,6 +94,7 @@ void buildMatchCore(PartySceneKit& kit) {
   buildMatchSounds(kit);
   buildMatchCameras(kit);
   buildMatchServices(kit);
+  buildPartyMenuPieces(kit);
 }
 
 void buildMatchController(PartySceneKit& kit) {
