@@ -22,4 +22,15 @@ void setBool(const Ref<GameObject>& obj, const char* name, bool value);
 // A button method taking the whole number the scene bound to it.
 void addIntMethod(MethodTable& m, const std::string& name, std::function<void(int)> fn);
 
+// The buttons both main-menu controllers answer: the wardrobes and the
+// two-player switch.
+template <class Dresser>
+void addDressMethods(MethodTable& m, Dresser& d) {
+  m.add("twoplayermodeOn", [&d] { d.twoplayermodeOn(); });
+  m.add("twoplayermodeOff", [&d] { d.twoplayermodeOff(); });
+  m.add("SelectPlayer1Dress", [&d] { d.SelectPlayer1Dress(); });
+  m.add("SelectPlayer2Dress", [&d] { d.SelectPlayer2Dress(); });
+  m.add("SelectPlayerDressBack", [&d] { d.SelectPlayerDressBack(); });
+}
+
 }  // namespace pd::menu

@@ -5,11 +5,7 @@
 namespace pd {
 
 void PlayerDressAndGameScript::registerMethods(MethodTable& m) {
-  m.add("SelectPlayer1Dress", [this] { SelectPlayer1Dress(); });
-  m.add("SelectPlayer2Dress", [this] { SelectPlayer2Dress(); });
-  m.add("SelectPlayerDressBack", [this] { SelectPlayerDressBack(); });
-  m.add("twoplayermodeOn", [this] { twoplayermodeOn(); });
-  m.add("twoplayermodeOff", [this] { twoplayermodeOff(); });
+  menu::addDressMethods(m, *this);
   m.add("GotoGameinfoPanel", [this] { GotoGameinfoPanel(); });
 }
 

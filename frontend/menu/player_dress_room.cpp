@@ -63,11 +63,7 @@ bool PlayerDressScript::onEndRoomCanvas() const { return gameObject().name == kE
 
 void PlayerDressScript::registerMethods(MethodTable& m) {
   registerLaunchMethods(m);
-  m.add("twoplayermodeOn", [this] { twoplayermodeOn(); });
-  m.add("twoplayermodeOff", [this] { twoplayermodeOff(); });
-  m.add("SelectPlayer1Dress", [this] { SelectPlayer1Dress(); });
-  m.add("SelectPlayer2Dress", [this] { SelectPlayer2Dress(); });
-  m.add("SelectPlayerDressBack", [this] { SelectPlayerDressBack(); });
+  menu::addDressMethods(m, *this);
   m.add("MoreGamesButton", [this] { MoreGamesButton(); });
   m.add("PlayButtonEndRoomP1", [this] { PlayButtonEndRoomP1(); });
   m.add("PlayButtonEndRoomP2", [this] { PlayButtonEndRoomP2(); });

@@ -36,7 +36,7 @@ void buildEndRoomMenuCanvas(PartySceneKit& kit) {
   const menu_ui::ButtonSounds quiet;
   const GameRow* row = findGame(stored);
   menu_ui::label(e, "NextGame", *canvas, {{0.5f, 0}, {0, 330}, {900, 80}},
-                 std::string("PLAY ") + (row ? row->name : "again") + " AS", 48);
+                 std::string("PLAY ") + (row ? row->name : "IT") + " AGAIN:", 48);
   menu_ui::button(e, "PlayButton1P", *canvas, {{0.5f, 0}, {-230, 200}, {400, 130}}, "1 PLAYER", kPlay,
                   {{menu, "PlayButtonEndRoomP1"}}, quiet);
   menu_ui::button(e, "PlayButton2P", *canvas, {{0.5f, 0}, {230, 200}, {400, 130}}, "2 PLAYERS", kPlay,

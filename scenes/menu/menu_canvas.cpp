@@ -40,6 +40,8 @@ const Color kPlay(0.25f, 0.75f, 0.3f), kGame(0.95f, 0.8f, 0.25f), kPlayer(0.95f,
 
 // Screen places (reference pixels) over the room: below each figure.
 constexpr float kUnderFigureX = 300, kUnderFigureY = 250;
+// Beside each figure's chest, on the outer side.
+constexpr float kTagX = 450, kTagY = -470;
 
 std::shared_ptr<AnimatorController> boolGraph(std::initializer_list<const char*> bools) {
   auto g = std::make_shared<AnimatorController>();
@@ -187,10 +189,11 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
                                   "REMOVE", kPlain, {{menu, "twoplayermodeOff"}}, false);
   menu->playeraddp2 = b.button("AddPlayer2", canvas, {{0.5f, 0}, {kUnderFigureX, kUnderFigureY + 40}, {300, 120}},
                                "ADD PLAYER 2", kPlayer, {{menu, "twoplayermodeOn"}});
-  menu->Dress2Playereks = &menu_ui::label(e, "Player2Tag", canvas, {{0.5f, 0}, {kUnderFigureX, kUnderFigureY + 90}, {200, 70}}, "P2", 56)
+  menu->Dress2Playereks = &menu_ui::label(e, "Player2Tag", canvas, {{0.5f, 1}, {kTagX, kTagY}, {160, 80}}, "P2", 64)
                                ->gameObject();
   menu->Dress2Playereks->setActive(false);
-  menu_ui::label(e, "Player1Tag", canvas, {{0.5f, 0}, {-kUnderFigureX, kUnderFigureY + 90}, {200, 70}}, "P1", 56);
+  GameObject* tag1 = &menu_ui::label(e, "Player1Tag", canvas, {{0.5f, 1}, {-kTagX, kTagY}, {160, 80}}, "P1", 64)
+                          ->gameObject();
 
   // ---- Settings, go panel, more games ----
   GameObject* settingsButton = b.button("SettingsButton", canvas, {{1, 1}, {-100, -100}, {130, 130}}, "SET", kPlain,
@@ -225,7 +228,7 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
   menu->DressPlayer2Menu = wardrobe("DressPlayer2Menu", 0, "P2 WARDROBE", "DressBackButton2");
 
   // What a wardrobe covers, and what comes back when it closes.
-  for (GameObject* g : {play, &strip->gameObject(), &boxing->gameObject(), settingsButton, moreButton, dress1}) {
+  for (GameObject* g : {play, &strip->gameObject(), &boxing->gameObject(), settingsButton, moreButton, dress1, tag1}) {
     menu->Dress1CanvasFalse.push_back(g);
     menu->DressCanvasTrue.push_back(g);
   }
