@@ -5,7 +5,6 @@
 
 namespace pd {
 
-void buildMenuScene(Engine& e) { e.createObject("MenuRoot"); }
 void buildConsentScene(Engine& e) { e.createObject("ConsentRoot"); }
 void buildBoxingMenuScene(Engine& e) { e.createObject("BoxingMenuRoot"); }
 

@@ -1,9 +1,14 @@
 #include "frontend/startup/grafik_kontrol.h"
+#include "frontend/startup/splash_ekran_arka_plan.h"
 #include "platform/core/engine.h"
 #include "scenes/scene_builders.h"
 
 namespace pd {
 
-void buildStartScene(Engine& e) { e.createObject("StartUp")->addComponent<GrafikKontrol>(); }
+void buildStartScene(Engine& e) {
+  GameObject* startUp = e.createObject("StartUp");
+  startUp->addComponent<GrafikKontrol>();
+  startUp->addComponent<SplashEkranArkaPlan>()->arkaPlanTexture = "splash";
+}
 
 }  // namespace pd

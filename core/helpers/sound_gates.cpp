@@ -1,6 +1,7 @@
 #include "core/helpers/sound_gates.h"
 
 #include "core/keys/store_keys.h"
+#include "core/match/game_control.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -42,7 +43,10 @@ void AudioSoundControl1::update() {
   if (s && !s->isPlaying()) s->play();
 }
 
-void AudioSoundLoadingWait::start() { AudioListener::setVolume(1); }
+void AudioSoundLoadingWait::start() {
+  AudioListener::setVolume(1);
+  match_ = engine().findObjectOfType<GameControl>();
+}
 
 Routine AudioSoundLoadingWait::waitCurtain() {
   co_await waitSeconds(2);
@@ -54,7 +58,8 @@ void AudioSoundLoadingWait::update() {
     waiting_ = true;
     startRoutine(waitCurtain());
   }
-  if (teksefer) AudioListener::setVolume(1 - groupAlpha(*this));
+  const bool paused = match_ && match_->isPaused;
+  if (teksefer && !paused) AudioListener::setVolume(1 - groupAlpha(*this));
 }
 
 void AudioSoundPause::update() { AudioListener::setVolume(0.1f); }

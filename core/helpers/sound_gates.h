@@ -6,6 +6,8 @@
 
 namespace pd {
 
+class GameControl;
+
 // Effects switched on in the stored sound settings.
 bool soundOn();
 
@@ -41,7 +43,8 @@ class AudioSoundControl1 : public ComponentOf<AudioSoundControl1> {
 };
 
 // The loading curtain fades the listener: full volume for the first 2 s,
-// then 1 - the curtain's alpha.
+// then 1 - the curtain's alpha. While the scene's match is paused the pause
+// holds the listener, so the curtain leaves it alone.
 class AudioSoundLoadingWait : public ComponentOf<AudioSoundLoadingWait> {
  public:
   bool teksefer = false;  // the 2 s wait is over
@@ -52,6 +55,7 @@ class AudioSoundLoadingWait : public ComponentOf<AudioSoundLoadingWait> {
  private:
   Routine waitCurtain();
   bool waiting_ = false;
+  Ref<GameControl> match_;
 };
 
 // Turns the listener down to 0.1 while the pause panel is up.

@@ -16,6 +16,7 @@
 #include "scenes/avatar/avatar_looks.h"
 #include "scenes/camera/camera_rigs.h"
 #include "scenes/endroom/end_room_stage.h"
+#include "scenes/menu/party_menu_pieces.h"
 
 namespace pd {
 
@@ -105,6 +106,7 @@ void buildMatchCore(PartySceneKit& kit) {
   buildMatchSounds(kit);
   buildMatchCameras(kit);
   buildMatchServices(kit);
+  buildPartyMenuPieces(kit);
 }
 
 void buildMatchController(PartySceneKit& kit) {

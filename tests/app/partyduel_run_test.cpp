@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -157,6 +158,29 @@ TEST(PartyduelRun, AttachedAutoplayPlaysTheMatchTheScenesStart) {
   ASSERT_EQ(attached.events("match_end").size(), 1u) << joined(attached.lines);
   EXPECT_EQ(attached.events("round"), started.events("round"));
   EXPECT_EQ(attached.events("match_end"), started.events("match_end"));
+}
+
+// From a fresh store, a person's way through the menu: the hammer's game
+// button, player 2, play. The menu writes the game and the mode, and the
+// scripted players play the two-player match it starts to its end.
+TEST(PartyduelRun, AMatchStartedThroughTheMenuIsPlayedToItsEnd) {
+  const fs::path dir = scratch();
+  RunResult r = partyduel({"--autoplay", "--press", "MenuGameButton0@6", "--press", "AddPlayer2@6.5", "--press",
+                           "PlayButton@7", "--seed", "3", "--store", (dir / "store.db").string()},
+                          dir);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_TRUE(r.events("press_missed").empty()) << r.errors;
+  // The line's place in the output; past the end when it is missing.
+  auto at = [&](const std::string& line) {
+    return static_cast<size_t>(std::find(r.lines.begin(), r.lines.end(), line) - r.lines.begin());
+  };
+  const auto game = at(R"({"event":"store","key":"whatGame","value":1})");
+  const auto mode = at(R"({"event":"store","key":"inBot","value":0})");
+  const auto load = at(R"({"event":"scene_load","scene":"2_GameScene"})");
+  ASSERT_LT(game, mode) << joined(r.lines);
+  ASSERT_LT(mode, load);
+  ASSERT_EQ(r.events("match_end").size(), 1u) << joined(r.lines);
+  EXPECT_LT(load, at(r.events("match_end").front()));
 }
 
 TEST(PartyduelRun, BadFlagsStopBeforeAnythingRuns) {

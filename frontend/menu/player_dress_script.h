@@ -1,0 +1,78 @@
+#pragma once
+// The main-menu controller: the room with the two characters, the
+// two-player switch, the wardrobe buttons of either player, the characters'
+// idle and greeting loops, the more-games panel, and its launch of the
+// stored game. The same component sits on the party scenes' end-room canvas
+// ("CanvasMainMenu-EndRoom"), where the switch does nothing, each character
+// looks up once, and the two play buttons start the next game in a chosen
+// mode.
+//
+// The two-player state lives in three places that the switch keeps
+// together: the static `Open2Player` (read by the menu controllers' launch),
+// the stored "inbotMainMenu" (restored when this component starts) and
+// whether player 2's objects show.
+#include <vector>
+
+#include "frontend/menu/select_launch.h"
+#include "platform/core/game_object.h"
+
+namespace pd {
+
+class AudioSource;
+
+class PlayerDressScript : public ComponentOf<PlayerDressScript, SelectLaunch> {
+ public:
+  // The menu's two-player mode, for the life of the process.
+  inline static bool Open2Player = false;
+
+  static constexpr const char* kEndRoomCanvas = "CanvasMainMenu-EndRoom";
+
+  // ---- The room ----
+  Ref<GameObject> player1, player2;            // animators "dressgo", "playerDress"; the wardrobe's tint target
+  Ref<GameObject> player1Anima, player2Anima;  // animators "timeLook", "hello"
+  Ref<GameObject> CameraEfetAnim;              // "dressPlayer1", "dressPlayer2", "gotogamemenu"
+  Ref<GameObject> Dress1Player, Dress2Player;  // "dressgo" false when a wardrobe closes
+  Ref<GameObject> Dress2Playereks, playerremovep2, playeraddp2, playerdressp2;
+  std::vector<Ref<GameObject>> Dress1CanvasFalse;  // hidden while a wardrobe is open
+  std::vector<Ref<GameObject>> DressCanvasTrue;    // shown when a wardrobe closes
+  Ref<GameObject> DressPlayer1Menu, DressPlayer2Menu;
+  Ref<GameObject> Logo;       // an image and an animator with "logo2player"
+  Ref<GameObject> MoreGames;  // animator "moregames"
+  bool saysMoreGames = false;
+  Ref<GameObject> BackGroundMoney;  // the coin display; its anchored y is tweened
+  Ref<AudioSource> Add2player, Remove2player;
+  bool tekseferSoundTwoplayermod = false;  // the next switch call makes no sound
+
+  // ---- Launch ----
+  int GameValueLevel = 0;  // the game-select index last opened
+
+  void start() override;
+  void registerMethods(MethodTable& m) override;
+
+  void twoplayermodeOn();
+  void twoplayermodeOff();
+  void SelectPlayer1Dress();
+  void SelectPlayer2Dress();
+  void SelectPlayerDressBack();
+  void MoreGamesButton();
+  Routine Hello(int who);
+  Routine timeCheck1();
+  Routine timeCheck2();
+  Routine HelloCheck1();
+  Routine HelloCheck2();
+
+  void PlayButtonEndRoomP1();
+  void PlayButtonEndRoomP2();
+  void oneOrtwoPlayer();
+
+  bool onEndRoomCanvas() const;
+
+ private:
+  void switchSound(const Ref<AudioSource>& sound);
+  void showSecondPlayer(bool on);
+  void openWardrobe(int who);
+  void endRoomPlay(bool onePlayer);
+  Routine idleLook(const Ref<GameObject>& anima, const char* flag, int firstFrom, int thenFrom);
+};
+
+}  // namespace pd
