@@ -3,6 +3,7 @@
 // with player 1 leaning and hopping at player 2 and punching.
 #include <benchmark/benchmark.h>
 
+#include "core/keys/store_keys.h"
 #include "platform/input/input_system.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
@@ -16,7 +17,7 @@ using namespace pd;
 
 void prepare(HeadlessRunner& runner) {
   registerScenes(runner.engine());
-  runner.engine().store().setInt("inBot", 0);
+  runner.engine().store().setInt(keys::inBot, 0);
 }
 
 void BM_BoxingSceneLoad(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/keys/store_keys.h"
 #include "platform/diag/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
@@ -31,7 +32,7 @@ class BoxingWindow : public pd::testing::WindowSuite {
     if (IsSkipped()) return;
     log::setPrintLevel(log::Level::Warning);
     registerScenes(e);
-    e.store().setInt("inBot", 0);
+    e.store().setInt(keys::inBot, 0);
     ASSERT_TRUE(e.scenes().loadScene(scene_names::Boxing));
   }
   HeadlessRunner runner;
