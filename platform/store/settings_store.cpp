@@ -156,6 +156,8 @@ std::optional<int> SettingsStore::adjust(const std::string& key, long long delta
   }
   const Value next = static_cast<int>(std::clamp(base + delta, 0LL, kTop));
   values_[key] = next;
+  // Without a file the write only tells the observer.
+  if (!db_) write(key, &next);
   if (ok) ok = write(key, &next) && exec(db_->db, "COMMIT");
   if (db_ && !ok) {
     release();

@@ -6,6 +6,9 @@
 
 #include <climits>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/store/settings_store.h"
 #include "tests/support/store_files.h"
@@ -98,4 +101,21 @@ TEST(Wallet, TwoRunningCopiesPayingIntoOneWalletLoseNothing) {
   }
   for (int fd : {ready[0], ready[1], go[0]}) close(fd);
   EXPECT_EQ(SettingsStore::open(file).store->getInt("moneyPR"), 20 + kRounds * (pay[0] + pay[1]));
+}
+
+TEST(Wallet, TheObserverHearsEveryCounterChangeAndNoRefusedOne) {
+  for (bool onFile : {true, false}) {
+    SCOPED_TRACE(onFile ? "on a file" : "in memory");
+    TempDir dir;
+    auto s = onFile ? SettingsStore::open(dir.file("settings.db")).store : SettingsStore::inMemory();
+    ASSERT_TRUE(s);
+    std::vector<std::pair<std::string, int>> heard;
+    s->setWriteObserver([&](const std::string& key, const SettingsStore::Value* v) {
+      if (v) heard.emplace_back(key, std::get<int>(*v));
+    });
+    s->addInt("moneyPR", 30);
+    EXPECT_FALSE(s->spendInt("moneyPR", 31));
+    EXPECT_TRUE(s->spendInt("moneyPR", 30));
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"moneyPR", 30}, {"moneyPR", 0}}));
+  }
 }
