@@ -48,15 +48,6 @@ void wearSideColour(PlayerSettings& avatar) {
   wearSideColour(views, avatar.whatPlayer, avatar.baseMesh.get());
 }
 
-void PartTint::lateUpdate() {
-  SkinnedMeshRenderer* mesh = bodyMesh.get();
-  MaterialPtr m = mesh ? mesh->sharedMaterial() : nullptr;
-  const Color t = m ? m->color : Color::white();
-  const Color c(side.r * t.r, side.g * t.g, side.b * t.b, side.a * t.a);
-  for (const auto& v : views)
-    if (MaterialPtr own = v ? v->sharedMaterial() : nullptr) own->color = c;
-}
-
 // Dizzy stars with their sound over the head, the countdown, the skull and
 // the dust at the feet.
 void addAvatarEffects(Engine& e, GameObject& avatar, PlayerSettings& hub, GameObject& head, GameObject& root) {

@@ -5,7 +5,7 @@
 // the games' stand-in avatars wear the same side colours.
 #include <vector>
 
-#include "platform/core/component.h"
+#include "core/avatar/part_tint.h"
 #include "platform/math/color.h"
 #include "scenes/avatar/avatar_rig.h"
 
@@ -31,17 +31,6 @@ MeshRenderer* addPartView(GameObject& part, avatar_rig::Shape shape, const Vec3&
 void wearSideColour(const std::vector<MeshRenderer*>& views, int side, SkinnedMeshRenderer* bodyMesh = nullptr);
 // The same for an avatar: the views on its body parts, its `baseMesh`.
 void wearSideColour(PlayerSettings& avatar);
-
-// Keeps a body's part views in its side colour times the tint its hidden
-// body mesh is given.
-class PartTint : public ComponentOf<PartTint> {
- public:
-  Ref<SkinnedMeshRenderer> bodyMesh;
-  std::vector<Ref<MeshRenderer>> views;
-  Color side = Color::white();
-
-  void lateUpdate() override;
-};
 
 void addAvatarEffects(Engine& e, GameObject& avatar, PlayerSettings& hub, GameObject& head, GameObject& root);
 

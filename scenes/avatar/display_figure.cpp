@@ -1,7 +1,9 @@
 #include "scenes/avatar/display_figure.h"
 
+#include <memory>
 #include <vector>
 
+#include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/math/quat.h"
 #include "platform/render/renderer.h"
@@ -32,6 +34,29 @@ std::string displayPartPath(int part) {
   return path;
 }
 
+void addGreetingPoses(DisplayFigure& f, bool restWhenIdle) {
+  using namespace body_part;
+  const std::string arm = displayPartPath(UpperRightArm), head = displayPartPath(Head);
+  AnimationClip hello{"hello", 1, WrapMode::Loop};
+  hello.curves(arm).localRotation = {eulerKey(0, {0, 0, 150}), eulerKey(0.5f, {0, 0, 120}), eulerKey(1, {0, 0, 150})};
+  AnimationClip look{"timeLook", 1, WrapMode::Loop};
+  look.curves(head).localRotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.3f, {0, 35, 0}), eulerKey(0.7f, {0, -35, 0}),
+                                     eulerKey(1, {0, 0, 0})};
+  AnimationClip idle{"idle", 2, WrapMode::Loop};
+  if (restWhenIdle) {
+    idle.curves(arm).localRotation = {eulerKey(0, {0, 0, 0})};
+    idle.curves(head).localRotation = {eulerKey(0, {0, 0, 0})};
+  }
+  auto g = std::make_shared<AnimatorController>();
+  g->parameters = {{"timeLook"}, {"hello"}};
+  g->states = {{"Idle", idle}, {"Hello", hello}, {"TimeLook", look}};
+  g->transitions = {{"", "Hello", {{"hello"}}},
+                    {"", "TimeLook", {{"timeLook"}, {"hello", AnimatorCondition::IfNot}}},
+                    {"Hello", "Idle", {{"hello", AnimatorCondition::IfNot}}},
+                    {"TimeLook", "Idle", {{"timeLook", AnimatorCondition::IfNot}}}};
+  f.root->addComponent<Animator>()->controller = g;
+}
+
 DisplayFigure buildDisplayFigure(Engine& e, const DisplayFigureOptions& o) {
   e.beginBuild();
   DisplayFigure f;
@@ -56,7 +81,11 @@ DisplayFigure buildDisplayFigure(Engine& e, const DisplayFigureOptions& o) {
     f.views[static_cast<size_t>(i)] = addPartView(*view, l.shape, l.size);
     f.parts[static_cast<size_t>(i)] = part;
   }
-  wearSideColour(std::vector<MeshRenderer*>(f.views.begin(), f.views.end()), o.side);
+  f.body = f.root->addComponent<SkinnedMeshRenderer>();
+  f.body->mesh = "partyBody";
+  // White is no tint.
+  f.body->setMaterial(Material::create(o.name + "Body"));
+  wearSideColour(std::vector<MeshRenderer*>(f.views.begin(), f.views.end()), o.side, f.body);
   if (!o.active) f.root->setActive(false);
   e.endBuild();
   return f;
