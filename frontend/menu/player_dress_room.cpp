@@ -32,15 +32,18 @@ constexpr float kCoinsInRoomY = -430, kCoinsInRoomSeconds = 0.15f;
 constexpr int kIdleWaitBound = 15;
 constexpr float kLookSeconds = 1;
 
-Renderer* bodyOf(const Ref<GameObject>& character) {
-  if (!character) return nullptr;
-  if (auto* s = character->getComponent<SkinControlMainMenuChangeP1>()) return s->baseMesh.get();
-  if (auto* s = character->getComponent<SkinControlMainMenuChangeP2>()) return s->baseMesh.get();
+// A character's shop sits on the character or on its wardrobe panel.
+Renderer* bodyOf(const Ref<GameObject>& character, const Ref<GameObject>& wardrobe) {
+  for (const Ref<GameObject>* holder : {&character, &wardrobe}) {
+    if (!*holder) continue;
+    if (auto* s = (*holder)->getComponent<SkinControlMainMenuChangeP1>()) return s->baseMesh.get();
+    if (auto* s = (*holder)->getComponent<SkinControlMainMenuChangeP2>()) return s->baseMesh.get();
+  }
   return nullptr;
 }
 
-void tint(const Ref<GameObject>& character, const Color& c) {
-  if (Renderer* body = bodyOf(character))
+void tint(const Ref<GameObject>& character, const Ref<GameObject>& wardrobe, const Color& c) {
+  if (Renderer* body = bodyOf(character, wardrobe))
     tween::color(*body, c, kTintSeconds);
   else
     log::debug("menu", "a menu character without a body to tint");
@@ -133,7 +136,7 @@ void PlayerDressScript::openWardrobe(int who) {
     menu::show(*o, false);
   menu::setBool(first ? player1 : player2, "dressgo", true);
   const Ref<GameObject>& other = first ? player2 : player1;
-  tint(other, kGreyedOut);
+  tint(other, first ? DressPlayer2Menu : DressPlayer1Menu, kGreyedOut);
   menu::setBool(other, "playerDress", true);
   moveCoins(BackGroundMoney, kCoinsOverWardrobeY, kCoinsOverWardrobeSeconds);
   logoImage(Logo, false);
@@ -157,10 +160,9 @@ void PlayerDressScript::SelectPlayerDressBack() {
   menu::show(DressPlayer2Menu, false);
   menu::showAll(DressCanvasTrue, true);
   logoImage(Logo, true);
-  for (const Ref<GameObject>* c : {&player1, &player2}) {
-    tint(*c, Color::white());
-    menu::setBool(*c, "playerDress", false);
-  }
+  tint(player1, DressPlayer1Menu, Color::white());
+  tint(player2, DressPlayer2Menu, Color::white());
+  for (const Ref<GameObject>* c : {&player1, &player2}) menu::setBool(*c, "playerDress", false);
   menu::setBool(MoreGames, "moregames", false);
   moveCoins(BackGroundMoney, kCoinsInRoomY, kCoinsInRoomSeconds);
 }

@@ -96,6 +96,8 @@ Figure figure(Engine& e, Transform& stage, const char* name, int side, float x, 
   Figure f{buildDisplayFigure(e, o), nullptr, nullptr, nullptr};
   f.anim = f.body.root->addComponent<Animation>();
   addPoses(*f.anim);
+  // The end-room menu has each figure look at the time once.
+  addGreetingPoses(f.body, /*restWhenIdle=*/false);
   Transform& root = f.body.root->transform();
   // Held up: it hops with the body.
   f.trophy = prop(e, f.body.parts[body_part::Body]->transform(), std::string("Trophy") + name,

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "core/endroom/end_room_control.h"
+#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "core/match/game_table.h"
 #include "frontend/menu/game_index.h"
 #include "frontend/menu/player_dress_script.h"
+#include "platform/anim/legacy_animation.h"
 #include "platform/diag/log.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/canvas.h"
@@ -17,6 +20,17 @@ namespace pd {
 namespace {
 const Color kPlay(0.25f, 0.75f, 0.3f), kDark(0.1f, 0.1f, 0.12f, 0.85f);
 constexpr int kOverMatchCanvas = 1;  // draws over the match's own canvas
+
+GameObject* figureOf(const Ref<Animation>& poses) { return poses ? &poses->gameObject() : nullptr; }
+
+// The room's characters are the stage's figures: player 1's, and on the
+// right the one the room will show, the computer's against the computer.
+void pointAtFigures(PlayerDressScript& menu, const endRoomControl& room, bool againstComputer) {
+  GameObject* left = figureOf(room.animPl1);
+  GameObject* right = figureOf(againstComputer ? room.animBot : room.animPl2);
+  menu.player1 = menu.player1Anima = menu.Dress1Player = left;
+  menu.player2 = menu.player2Anima = menu.Dress2Player = right;
+}
 }  // namespace
 
 void buildEndRoomMenuCanvas(PartySceneKit& kit) {
@@ -30,6 +44,10 @@ void buildEndRoomMenuCanvas(PartySceneKit& kit) {
   canvas->addComponent<RectTransform>();
   canvas->addComponent<Canvas>()->sortingOrder = kOverMatchCanvas;
   auto* menu = canvas->addComponent<PlayerDressScript>();
+  if (const endRoomControl* room = kit.gc->endRoomControl.get())
+    pointAtFigures(*menu, *room, e.store().getInt(keys::inBot) == 1);
+  else
+    log::warning("menu", "the end room has no room control; its menu has no characters");
   const int stored = number(storedGame(e.store()));
   menu->GameValueLevel = indexOfGame(stored).value_or(0);
 

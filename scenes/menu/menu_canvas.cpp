@@ -1,5 +1,6 @@
 #include "scenes/menu/menu_canvas.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 #include "frontend/menu/menu_camera.h"
 #include "frontend/menu/menu_control.h"
 #include "frontend/menu/player_dress_script.h"
-#include "frontend/wardrobe/skin_control_main_menu.h"
+#include "frontend/wardrobe/wardrobe_shop.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -24,8 +25,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "scenes/joystick_skins.h"
 #include "scenes/menu/menu_room.h"
 #include "scenes/menu/menu_ui.h"
+#include "scenes/menu/wardrobe_panel.h"
 
 namespace pd {
 
@@ -74,8 +77,9 @@ struct Built {
 };
 
 // The settings panel: the joystick layout toggles and a live preview of
-// the joysticks they choose.
-GameObject* buildSettingsPanel(Built& b, GameObject& canvas, MenuControl& control) {
+// the joysticks they choose, in the players' joystick skins.
+GameObject* buildSettingsPanel(Built& b, GameObject& canvas, MenuControl& control,
+                               std::array<JoystickPictures, 2>& previews) {
   Engine& e = b.e;
   GameObject* panel = menu_ui::panel(e, "SettingsPanel", canvas, kDark, false);
   menu_ui::label(e, "SettingsTitle", *panel, {{0.5f, 1}, {0, -120}, {900, 100}}, "SETTINGS", 64);
@@ -99,9 +103,11 @@ GameObject* buildSettingsPanel(Built& b, GameObject& canvas, MenuControl& contro
   auto* layout = e.createObject("JoystickEkstra", &canvas.transform())->addComponent<JoystickEkstra>();
   layout->AnaMenu = true;
   auto stick = [&](const char* name, const char* shown, Ref<GameObject>& field, Ref<GameObject>& nameField,
-                   Ref<GameObject>& mirroredName) {
+                   Ref<GameObject>& mirroredName, JoystickPictures& pictures) {
     RectTransform* r = menu_ui::element(e, name, preview->gameObject(), {{0, 0}, {0, 0}, {200, 200}});
-    r->gameObject().addComponent<Joystick>()->radius = 100;
+    auto* js = r->gameObject().addComponent<Joystick>();
+    js->radius = 100;
+    pictures = addStickPictures(e, *js);
     field = &r->gameObject();
     nameField = &menu_ui::label(e, std::string(name) + "Name", r->gameObject(), {{0.5f, 1}, {0, 40}, {200, 60}}, shown)
                      ->gameObject();
@@ -109,8 +115,8 @@ GameObject* buildSettingsPanel(Built& b, GameObject& canvas, MenuControl& contro
                                    shown)
                         ->gameObject();
   };
-  stick("PreviewJoystickP1", "P1", layout->JoystickP1, layout->JoystickNameP1, layout->JoystickNameP1eks);
-  stick("PreviewJoystickP2", "P2", layout->JoystickP2, layout->JoystickNameP2, layout->JoystickNameP2eks);
+  stick("PreviewJoystickP1", "P1", layout->JoystickP1, layout->JoystickNameP1, layout->JoystickNameP1eks, previews[0]);
+  stick("PreviewJoystickP2", "P2", layout->JoystickP2, layout->JoystickNameP2, layout->JoystickNameP2eks, previews[1]);
   return panel;
 }
 
@@ -143,8 +149,6 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
   };
   character(room.player1, menu->player1, menu->player1Anima);
   character(room.player2, menu->player2, menu->player2Anima);
-  room.player1.root->addComponent<SkinControlMainMenuChangeP1>()->baseMesh = room.player1.skin;
-  room.player2.root->addComponent<SkinControlMainMenuChangeP2>()->baseMesh = room.player2.skin;
   menu->Dress1Player = room.player1.root;
   menu->Dress2Player = room.player2.root;
   menu->CameraEfetAnim = room.cameraRig;
@@ -157,8 +161,9 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
   menu->Logo = &logo->gameObject();
   RectTransform* coins = menu_ui::element(e, "BackGroundMoney", canvas, {{0, 1}, {190, -430}, {300, 90}});
   coins->gameObject().addComponent<Image>()->color = Color(0.2f, 0.2f, 0.2f, 0.7f);
-  menu_ui::label(e, "MoneyText", coins->gameObject(), {{0.5f, 0.5f}, {0, 0}, {300, 90}},
-                 "COINS " + std::to_string(prefs().getInt(keys::moneyPR, 0)), 44);
+  menu_ui::label(e, "CoinsCaption", coins->gameObject(), {{0, 0.5f}, {80, 0}, {150, 90}}, "COINS", 40);
+  Text* wallet = menu_ui::label(e, "MoneyText", coins->gameObject(), {{1, 0.5f}, {-75, 0}, {150, 90}},
+                                std::to_string(prefs().getInt(keys::moneyPR, 0)), 44);
   menu->BackGroundMoney = &coins->gameObject();
 
   // ---- Play, games, boxing ----
@@ -180,11 +185,32 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
   b.button("Boxing2PButton", boxing->gameObject(), {{0.5f, 0}, {0, 55}, {280, 110}}, "BOXING 2P", kPlain,
            {{&control, "GameButtonBoxing2P"}});
 
+  // ---- Settings and the wardrobes ----
+  std::array<JoystickPictures, 2> previews;
+  control.settingsPanel = buildSettingsPanel(b, canvas, control, previews);
+  GoogleAdMobController* ads = buildMenuAdverts(e, canvas);
+  std::array<Wardrobe, 2> wardrobes;
+  for (int player : {1, 2}) {
+    WardrobeSpec spec;
+    spec.player = player;
+    spec.canvas = &canvas;
+    spec.menu = menu;
+    spec.figure = player == 1 ? &room.player1 : &room.player2;
+    spec.ads = ads;
+    spec.wallet = wallet;
+    spec.settingsPreview = previews[static_cast<size_t>(player - 1)];
+    wardrobes[static_cast<size_t>(player - 1)] = buildWardrobePanel(e, spec, sounds);
+  }
+  menu->DressPlayer1Menu = wardrobes[0].panel;
+  menu->DressPlayer2Menu = wardrobes[1].panel;
+
   // ---- The players' buttons ----
   GameObject* dress1 = b.button("DressPlayer1Button", canvas, {{0.5f, 0}, {-kUnderFigureX, kUnderFigureY}, {260, 90}},
-                                "P1 WARDROBE", kPlayer, {{menu, "SelectPlayer1Dress"}});
+                                "P1 WARDROBE", kPlayer,
+                                {{menu, "SelectPlayer1Dress"}, {wardrobes[0].shop, "openDreesButton"}});
   menu->playerdressp2 = b.button("DressPlayer2Button", canvas, {{0.5f, 0}, {kUnderFigureX, kUnderFigureY}, {260, 90}},
-                                 "P2 WARDROBE", kPlayer, {{menu, "SelectPlayer2Dress"}}, false);
+                                 "P2 WARDROBE", kPlayer,
+                                 {{menu, "SelectPlayer2Dress"}, {wardrobes[1].shop, "openDreesButton"}}, false);
   menu->playerremovep2 = b.button("RemovePlayer2", canvas, {{0.5f, 0}, {kUnderFigureX + 250, kUnderFigureY}, {200, 90}},
                                   "REMOVE", kPlain, {{menu, "twoplayermodeOff"}}, false);
   menu->playeraddp2 = b.button("AddPlayer2", canvas, {{0.5f, 0}, {kUnderFigureX, kUnderFigureY + 40}, {300, 120}},
@@ -210,22 +236,9 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
   menu->MoreGames = &more->gameObject();
   GameObject* moreButton = b.button("MoreGamesButton", canvas, {{1, 0}, {-160, 120}, {260, 110}}, "MORE", kPlain,
                                     {{menu, "MoreGamesButton"}});
-  control.settingsPanel = buildSettingsPanel(b, canvas, control);
   GameObject* go = menu_ui::panel(e, "goPanel", canvas, kDark, false);
   b.button("GoButton", *go, {{0.5f, 0.5f}, {0, 0}, {400, 160}}, "GO", kPlay, {{&control, "goButton"}});
   control.goPanel = go;
-
-  // ---- Wardrobes ----
-  auto wardrobe = [&](const char* name, float anchorX, const char* title, const char* back) {
-    RectTransform* r = menu_ui::element(e, name, canvas, {{anchorX, 0.5f}, {anchorX < 0.5f ? 420.0f : -420.0f, 0}, {700, 800}},
-                                        false);
-    r->gameObject().addComponent<Image>()->color = kDark;
-    menu_ui::label(e, "Title", r->gameObject(), {{0.5f, 1}, {0, -80}, {640, 100}}, title, 56);
-    b.button(back, r->gameObject(), {{0.5f, 0}, {0, 100}, {300, 110}}, "BACK", kPlain, {{menu, "SelectPlayerDressBack"}});
-    return &r->gameObject();
-  };
-  menu->DressPlayer1Menu = wardrobe("DressPlayer1Menu", 1, "P1 WARDROBE", "DressBackButton1");
-  menu->DressPlayer2Menu = wardrobe("DressPlayer2Menu", 0, "P2 WARDROBE", "DressBackButton2");
 
   // What a wardrobe covers, and what comes back when it closes.
   for (GameObject* g : {play, &strip->gameObject(), &boxing->gameObject(), settingsButton, moreButton, dress1, tag1}) {
@@ -244,6 +257,7 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
   menu->Remove2player = sound("Remove2player");
   buildLoading(e, canvas, control);
   menu->LoadingPanel = control.LoadingPanel;
+  hideWhenStarted(e, canvas, {wardrobes[0].panel, wardrobes[1].panel});
   return menu;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// A standing display figure for the menu room: the party avatar's shape
-// without its physics, in its side's colours, with a pose that greets and
-// looks at the time. Its skin (head and hands) is the body the wardrobe
-// tints; its clothes keep the side colour.
+// A menu character: a display figure of the party avatar in its side's
+// colour, with a pose that greets and looks at the time, the pieces its
+// looks put on it (costume parts and hats, all off), and a box for the drag
+// that turns it. The wardrobe dresses it through its hidden body mesh.
 #include <string>
 
 #include "platform/math/vec.h"
+#include "scenes/avatar/display_figure.h"
+#include "scenes/avatar/look_pieces.h"
 
 namespace pd {
 
@@ -23,11 +25,17 @@ struct MenuFigureOptions {
 };
 
 struct MenuFigure {
-  GameObject* root;           // the character: turned by drags, carries its animator
-  GameObject* pose;           // animator with "timeLook" and "hello"
-  SkinnedMeshRenderer* skin;  // the body the wardrobe tints
+  GameObject* root = nullptr;  // the character: turned by drags, carries its animator
+  GameObject* pose = nullptr;  // animator with "timeLook" and "hello"
+  SkinnedMeshRenderer* skin = nullptr;  // the hidden body the wardrobe dresses and tints
+  DisplayFigure figure;
+  LookPieces pieces;
+  GameObject* sparkle = nullptr;  // over the character while browsing costumes; off
 };
 
 MenuFigure buildMenuFigure(Engine& e, const MenuFigureOptions& options);
+
+// The costume anchors of a display figure, head first.
+std::array<GameObject*, body_part::AnchorCount> costumeAnchors(const DisplayFigure& f);
 
 }  // namespace pd

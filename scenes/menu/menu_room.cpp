@@ -5,11 +5,16 @@
 #include <string>
 
 #include "frontend/menu/menu_camera.h"
+#include "frontend/wardrobe/look_index.h"
+#include "frontend/wardrobe/skin_control_main_menu.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
+#include "scenes/avatar/display_figure.h"
+#include "scenes/avatar/look_materials.h"
+#include "scenes/avatar/look_pieces.h"
 
 namespace pd {
 
@@ -103,6 +108,25 @@ void buildCamera(Engine& e, const MenuRoomLayout& l, MenuRoom& room) {
   room.cameraControl = control;
 }
 
+// A guest of the room in any side's skin, with any hat (or none).
+GameObject* buildDecorFigure(Engine& e, const MenuRoomLayout& l) {
+  e.beginBuild();
+  DisplayFigureOptions o;
+  o.name = "DecorFigure";
+  o.position = l.decorAt;
+  o.yawDegrees = l.decorYaw;
+  DisplayFigure f = buildDisplayFigure(e, o);
+  auto* look = f.root->addComponent<SkinControlMainMenu>();
+  for (int side : {1, 2}) {
+    std::vector<MaterialPtr> all = lookMaterials(side);
+    look->skinMaterials.insert(look->skinMaterials.end(), all.begin() + looks::kFirstSkin, all.end());
+  }
+  look->hats = buildHats(e, *f.anchors[body_part::Head]);
+  look->baseMesh = f.body;
+  e.endBuild();
+  return f.root;
+}
+
 }  // namespace
 
 MenuRoom buildMenuRoom(Engine& e, const MenuRoomLayout& l) {
@@ -116,6 +140,7 @@ MenuRoom buildMenuRoom(Engine& e, const MenuRoomLayout& l) {
   buildCamera(e, l, room);
   room.player1 = buildMenuFigure(e, {"Player1", 1, l.player1At, l.figureYaw, nullptr});
   room.player2 = buildMenuFigure(e, {"Player2", 2, l.player2At, l.figureYaw, nullptr});
+  room.decor = buildDecorFigure(e, l);
   return room;
 }
 

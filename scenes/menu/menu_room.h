@@ -1,6 +1,7 @@
 #pragma once
-// The menu room in 3D: floor and walls, the two display figures in front,
-// a row of ten game pedestals behind them, and the room camera.
+// The menu room in 3D: floor and walls, the two players' characters in
+// front, a row of ten game pedestals behind them, a decor figure in a random
+// look by the wall, and the room camera.
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -19,6 +20,8 @@ struct MenuRoomLayout {
   Vec3 player1At{-1.4f, 0, 0};  // metres, between the feet
   Vec3 player2At{1.4f, 0, 0};
   float figureYaw = 180;        // degrees: facing the camera
+  Vec3 decorAt{-5.4f, 0, 2.4f};  // metres: by the left wall, beside the pedestals
+  float decorYaw = 150;          // degrees: towards the room's middle
   float pedestalZ = 3.4f;       // metres behind the figures
   float pedestalSpacing = 1.0f;  // metres between pedestal centres
   Vec3 cameraAt{0, 1.55f, -4.6f};
@@ -37,6 +40,7 @@ struct PedestalMaterials {
 
 struct MenuRoom {
   MenuFigure player1, player2;
+  GameObject* decor = nullptr;  // wears a random skin and hat
   GameObject* cameraRig = nullptr;  // its animator moves the room view
   Camera* camera = nullptr;
   menuCamera* cameraControl = nullptr;

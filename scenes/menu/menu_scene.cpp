@@ -5,9 +5,11 @@
 #include "frontend/menu/player_dress_script.h"
 #include "frontend/menu/rotate_character.h"
 #include "frontend/settings/setting_control.h"
+#include "frontend/wardrobe/quiet_components.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "platform/ui/effects.h"
 #include "scenes/menu/menu_canvas.h"
 #include "scenes/menu/menu_room.h"
 #include "scenes/menu/menu_ui.h"
@@ -59,6 +61,10 @@ void buildMenuScene(Engine& e) {
   control->selectMat0 = room.materials.select0;
   control->selectMat2 = room.materials.select2;
   buildMenuCanvas(e, room, *control, buttons);
+
+  GameObject* screenshots = e.createObject("ScreenShotManager");
+  screenshots->addComponent<ScreenshotManager>();
+  screenshots->addComponent<TakeScreenShotManager>();
 }
 
 }  // namespace pd

@@ -8,11 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/endroom/end_room_control.h"
 #include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "frontend/menu/pause_menu_game_select.h"
 #include "frontend/menu/player_dress_script.h"
-#include "frontend/wardrobe/skin_control_main_menu.h"
+#include "frontend/wardrobe/wardrobe_shop.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/legacy_animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/diag/log.h"
 #include "platform/render/renderer.h"
@@ -148,6 +151,46 @@ TEST(MenuScene, TheEndRoomsOnePlayerButtonStartsTheGameJustPlayedAgainstTheCompu
   EXPECT_EQ(run.match()->playerRounds1, 0) << "a fresh match";
 }
 
+TEST(MenuScene, TheEndRoomMenusCharactersAreTheStagesFiguresAndEachLooksAtTheTimeOnce) {
+  for (bool onePlayer : {true, false}) {
+    SCOPED_TRACE(onePlayer ? "against the computer" : "two players");
+    MenuRun run;
+    run.e.store().setInt(keys::whatGame, 1);
+    run.e.store().setInt(keys::inBot, onePlayer ? 1 : 0);
+    run.e.store().setInt(keys::p1Rounds, 2);
+    run.open(sn::Game);
+    GameControl* gc = run.match();
+    ASSERT_TRUE(run.runner.until([&] { return gc->isStarted; }, 6));
+    const endRoomControl& room = *gc->endRoomControl;
+    Transform* canvas = gc->EndRoom->transform().find(PlayerDressScript::kEndRoomCanvas);
+    ASSERT_NE(canvas, nullptr);
+    PlayerDressScript& menu = *canvas->gameObject().getComponent<PlayerDressScript>();
+    ASSERT_EQ(menu.player1.get(), &room.animPl1->gameObject());
+    ASSERT_EQ(menu.player2.get(), &(onePlayer ? room.animBot : room.animPl2)->gameObject());
+    EXPECT_EQ(menu.player1Anima, menu.player1);
+    EXPECT_EQ(menu.player2Anima, menu.player2);
+
+    gc->player1PointCheck();  // the third round: the room opens
+    Animator* looks[] = {menu.player1Anima->getComponent<Animator>(), menu.player2Anima->getComponent<Animator>()};
+    ASSERT_TRUE(looks[0] && looks[1]);
+    int looked[2] = {0, 0};
+    bool was[2] = {false, false};
+    // Idle waits are under 15 s and the room plays in slowed time.
+    run.runner.until(
+        [&] {
+          for (int i = 0; i < 2; ++i) {
+            const bool now = looks[i]->getBool("timeLook");
+            looked[i] += now && !was[i];
+            was[i] = now;
+          }
+          return false;
+        },
+        60);
+    EXPECT_EQ(looked[0], 1);
+    EXPECT_EQ(looked[1], 1);
+  }
+}
+
 TEST(MenuScene, ThePauseSelectStartsAnotherGameWhileTheMatchStaysFrozen) {
   MenuRun run;
   run.e.store().setInt(keys::whatGame, 1);
@@ -243,11 +286,11 @@ TEST(MenuScene, AWardrobeGreysTheOtherCharacterAndClosingWhitensBoth) {
   run.e.store().setInt(keys::inbotMainMenu, 1);
   run.open(sn::Menu);
   PlayerDressScript* menu = run.mainMenu();
+  // The tint the main menu puts on a character's body (its shop's
+  // `baseMesh`, on the character's wardrobe panel).
   auto skin = [&](const Ref<GameObject>& who) -> Color {
-    Renderer* r = who->getComponent<SkinControlMainMenuChangeP1>()
-                      ? who->getComponent<SkinControlMainMenuChangeP1>()->baseMesh.get()
-                      : who->getComponent<SkinControlMainMenuChangeP2>()->baseMesh.get();
-    return r->material()->color;
+    const Ref<GameObject>& panel = who == menu->player1 ? menu->DressPlayer1Menu : menu->DressPlayer2Menu;
+    return panel->getComponent<WardrobeShop>()->baseMesh->material()->color;
   };
   const float grey = 100.0f / 255;
   ASSERT_TRUE(run.press("DressPlayer2Button"));
