@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/math/mathf.h"
+#include "platform/ui/rect_transform.h"
 
 namespace pd {
 
@@ -13,6 +15,10 @@ void Joystick::setAxes(float h, float v) { axes_ = {sanitizeAxis(h), sanitizeAxi
 
 Vec2 Joystick::restCentre() const {
   Vec3 p = transform().position();
+  if (const auto* r = gameObject().getComponent<RectTransform>()) {
+    const Vec2 mid = r->rect().center();
+    p = transform().transformPoint({mid.x, mid.y, 0});
+  }
   return {p.x, p.y};
 }
 

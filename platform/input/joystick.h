@@ -3,8 +3,10 @@
 //  Fixed:    the base stays where the object is laid out.
 //  Floating: the base jumps to where the touch begins and stays there.
 //  Dynamic:  as Floating, and the base follows a thumb that leaves its ring.
-// The base's rest centre is the object's position (screen pixels in the
-// overlay canvas, kept in sync by its RectTransform).
+// The base's rest centre is the middle of the object's rectangle when it has
+// a RectTransform (screen pixels in the overlay canvas), so a pivot at an
+// edge of the ring keeps the whole ring on its side of the anchored point;
+// without one it is the object's position.
 #include "platform/core/component.h"
 #include "platform/math/vec.h"
 

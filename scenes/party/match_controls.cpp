@@ -7,11 +7,13 @@
 #include "core/controls/game_button_scene.h"
 #include "core/controls/joystick_ekstra.h"
 #include "core/match/game_control.h"
+#include "frontend/wardrobe/sejoystick.h"
 #include "platform/input/joystick.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "scenes/joystick_skins.h"
 #include "scenes/party/party_scene_kit.h"
 
 namespace pd {
@@ -19,6 +21,9 @@ namespace pd {
 namespace {
 
 constexpr float kStickRadius = 100;
+// Player 2's stick is placed close to the bottom edge, nearer than its
+// radius: it stands on the point it is placed at, so its whole ring shows.
+constexpr Vec2 kPivotCentre{0.5f, 0.5f}, kPivotFoot{0.5f, 0};
 constexpr Vec2 kButtonSize{180, 180};
 
 RectTransform* element(PartySceneKit& kit, const std::string& name, GameObject* parent, Vec2 size, bool active = true) {
@@ -49,8 +54,9 @@ Text* label(PartySceneKit& kit, const std::string& name, GameObject* stick, cons
 
 // A stick at the place the layout glides it to, so the first frame already
 // shows it there.
-Joystick* stick(PartySceneKit& kit, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 at) {
+Joystick* stick(PartySceneKit& kit, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 at, Vec2 pivot) {
   RectTransform* r = element(kit, name, parent, Vec2(2 * kStickRadius));
+  r->setPivot(pivot);
   place(*r, anchor, at);
   auto* js = r->gameObject().addComponent<Joystick>();
   js->radius = kStickRadius;
@@ -89,8 +95,8 @@ void buildMatchControls(PartySceneKit& kit, GameObject& controlUI) {
   auto* hide = controlUI.addComponent<HideShowButtons>();
   hide->buttons = root;
 
-  Joystick* p1 = stick(kit, "GameControlJoystickPlayer1", root, {0, 0}, {468, 322});
-  Joystick* p2 = stick(kit, "GameControlJoystickPlayer2", root, {1, 0}, {-810, 53});
+  Joystick* p1 = stick(kit, "GameControlJoystickPlayer1", root, {0, 0}, {468, 322}, kPivotCentre);
+  Joystick* p2 = stick(kit, "GameControlJoystickPlayer2", root, {1, 0}, {-810, 53}, kPivotFoot);
   kit.joystickP1 = p1;
   kit.joystickP2 = p2;
 
@@ -118,6 +124,14 @@ void buildMatchControls(PartySceneKit& kit, GameObject& controlUI) {
   placer->JoystickNameP2eks = &label(kit, "JoystickNameP2eks", &p2->gameObject(), "P2", false)->gameObject();
   placer->gameControl = &gc;
   placer->GamePanel = gc.gamePanel;
+
+  auto* skins = controlUI.addComponent<sejoystick>();
+  fillJoystickSkins(*skins);
+  const JoystickPictures pictures1 = addStickPictures(kit.engine, *p1), pictures2 = addStickPictures(kit.engine, *p2);
+  skins->imageComponentp1 = pictures1.knob;
+  skins->imageComponentP1Back = pictures1.back;
+  skins->imageComponentp2 = pictures2.knob;
+  skins->imageComponentP2Back = pictures2.back;
 }
 
 }  // namespace pd

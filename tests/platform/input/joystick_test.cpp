@@ -4,6 +4,8 @@
 
 #include "platform/input/joystick.h"
 #include "platform/test/headless_runner.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 
 using namespace pd;
 
@@ -60,4 +62,21 @@ TEST_F(JoystickTest, DeadZoneAndBadTouchesReadZero) {
   EXPECT_FLOAT_EQ(stick->horizontal(), 0);
   stick->drag({NAN, 0});
   EXPECT_EQ(stick->direction(), Vec2(0, 0));
+}
+
+TEST(JoystickRing, SitsInTheMiddleOfItsRectangleWhateverThePivot) {
+  HeadlessRunner runner;
+  Engine& e = runner.engine();
+  Canvas* canvas = ui::createCanvas(e, "Canvas");
+  RectTransform* r = ui::createElement(e, "Stick", canvas->transform(), {200, 200});
+  auto* stick = r->gameObject().addComponent<Joystick>();
+  r->setAnchors({1, 0}, {1, 0});
+  r->setAnchoredPosition({-810, 53});
+  EXPECT_EQ(stick->baseCentre(), Vec2(1110, 53)) << "centred on the placed point";
+  // Standing on the point instead: the ring keeps clear of the edge below.
+  r->setPivot({0.5f, 0});
+  r->setAnchoredPosition({-810, 53});
+  EXPECT_EQ(stick->baseCentre(), Vec2(1110, 153));
+  stick->pointerDown({1160, 153});
+  EXPECT_FLOAT_EQ(stick->horizontal(), 0.5f);
 }

@@ -1,6 +1,7 @@
 // The hammer field in a real window under a private Xvfb server: what the
-// players see after the intro at two window sizes, and a held move key
-// carrying player 1's avatar up the screen.
+// players see after the intro at two window sizes (both joysticks' whole
+// rings included), and a held move key carrying player 1's avatar up the
+// screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -133,16 +134,25 @@ TEST_P(HammerScreenshot, ShowsTheWholeFieldBothSidesAndBothJoysticksAfterFiveSec
     EXPECT_TRUE(floorish(pixelAt(*img, x, y))) << corner.x << "," << corner.z << " hidden";
   }
 
-  // Both on-screen joysticks, their handles inside the frame.
+  // Both on-screen joysticks, their handles and whole rings inside the frame.
   for (const char* name : {"GameControlJoystickPlayer1", "GameControlJoystickPlayer2"}) {
     GameObject* stick = e.findByName(name);
     ASSERT_NE(stick, nullptr) << name;
     Vec2 size = stick->transform().parent()->gameObject().getComponentInParent<Canvas>()->size();
-    Vec2 c = stick->getComponent<Joystick>()->baseCentre();
-    int x = static_cast<int>(c.x / size.x * static_cast<float>(width));
-    int y = height - 1 - static_cast<int>(c.y / size.y * static_cast<float>(height));
+    const Joystick& js = *stick->getComponent<Joystick>();
+    auto pixel = [&](Vec2 at) {
+      return std::pair{static_cast<int>(at.x / size.x * static_cast<float>(width)),
+                       height - 1 - static_cast<int>(at.y / size.y * static_cast<float>(height))};
+    };
+    const Vec2 c = js.baseCentre();
+    auto [x, y] = pixel(c);
     ASSERT_TRUE(x >= 0 && x < width && y >= 0 && y < height) << name << " off screen";
     EXPECT_TRUE(handleLight(pixelAt(*img, x, y))) << name;
+    for (Vec2 edge : {Vec2(-js.radius, 0), Vec2(js.radius, 0), Vec2(0, -js.radius), Vec2(0, js.radius)}) {
+      auto [ex, ey] = pixel(c + edge);
+      EXPECT_TRUE(ex >= 0 && ex < width && ey >= 0 && ey < height)
+          << name << "'s ring leaves the frame at " << ex << "," << ey;
+    }
   }
 }
 
