@@ -41,7 +41,13 @@ void RenderModule::track(Camera& c) {
     return a->instanceId() < b->instanceId();
   });
 }
-void RenderModule::track(Renderer& r) { addOnce(renderers_, r); }
+// Renderers are many and re-enabled often: each keeps its own mark rather
+// than the list being searched.
+void RenderModule::track(Renderer& r) {
+  if (r.tracked_) return;
+  r.tracked_ = true;
+  renderers_.emplace_back(&r);
+}
 void RenderModule::track(ParticleSystem& p) { addOnce(particles_, p); }
 
 std::vector<Camera*> RenderModule::cameras() {

@@ -46,6 +46,7 @@ class Renderer : public Component {
   std::vector<MaterialPtr> slots_;
   std::vector<bool> ownInstance_;
   bool visible_ = false;
+  bool tracked_ = false;  // in the rendering state's list; a clone starts untracked
 };
 
 enum class PrimitiveKind { Box, Sphere, Capsule, Cylinder, Plane, Custom };
