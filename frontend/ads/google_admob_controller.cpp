@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/keys/store_keys.h"
+#include "frontend/wardrobe/wardrobe_shop.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
 #include "platform/store/settings_store.h"
@@ -76,6 +77,8 @@ void GoogleAdMobController::ShowRewardedInterstitialAdDress(int DressNumber) {
   }
   const std::string key = keys::indexed(keys::DressAds, DressNumber);
   if (prefs().getInt(key) != 0) prefs().addInt(key, -1);
+  // The advert has closed: both shops redraw their counters.
+  refreshBothShops();
 }
 
 void GoogleAdMobController::RewerdedNotYetDelay() { show(RewerdedNotYet, false); }

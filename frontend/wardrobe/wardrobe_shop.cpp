@@ -11,6 +11,7 @@
 #include "frontend/wardrobe/skin_control_main_menu.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/statics.h"
 #include "platform/diag/log.h"
 #include "platform/render/renderer.h"
 #include "platform/store/settings_store.h"
@@ -20,6 +21,11 @@
 namespace pd {
 
 namespace {
+
+const statics::Registration resetRefresh([] {
+  SkinControlMainMenuChangeP1::coastTeksefer = false;
+  SkinControlMainMenuChangeP2::coastTeksefer = false;
+});
 
 // "DressAdsSelect": the costume counters are not filled yet, filled, and
 // filled and seen by player 1's shop.
