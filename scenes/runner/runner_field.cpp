@@ -51,7 +51,8 @@ RunnerLayers runnerLayers(Engine& e) {
 
 namespace {
 
-constexpr Color kWaterColour{0.15f, 0.45f, 0.8f};
+// Teal, so the water never reads as either side's colour.
+constexpr Color kWaterColour{0.12f, 0.5f, 0.58f};
 constexpr Color kRingColour{1, 0.55f, 0.1f};
 constexpr Color kRingColour2{1, 1, 1};
 
