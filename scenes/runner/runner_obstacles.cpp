@@ -41,7 +41,7 @@ struct SweepSpeeds {
   float sideSpinners = 0.15f;
   float middleSpinner = 0.12f;
   float longBar = 0.3f;
-  float crossBars[2] = {0.45f, 0.35f};
+  float crossBars[2] = {0.45f, 0.40f};
   float roamingSpinner = 0.1f;
 };
 
