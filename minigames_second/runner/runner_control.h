@@ -101,7 +101,6 @@ class runnerControl : public ComponentOf<runnerControl> {
   void setTileLayers(int group, int layer);
   void floatWinner(Transform* root, bool floating, float realDt, float dt);
   int groundLayer() const;
-  int drawGroup();
 };
 
 }  // namespace pd
