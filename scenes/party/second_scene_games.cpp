@@ -1,6 +1,7 @@
 // The mini-games of "2_GameScene-2": restaurant, runner, fighter and sniper,
 // each root hidden until the match controller picks it.
 #include "core/avatar/player_settings.h"
+#include "core/controls/game_button_scene.h"
 #include "core/match/game_control.h"
 #include "minigames_second/fighter/fighter_bot_controller.h"
 #include "minigames_second/fighter/fighter_control.h"
@@ -16,6 +17,7 @@
 #include "platform/anim/animator.h"
 #include "scenes/party/party_fields.h"
 #include "scenes/party/party_scene_kit.h"
+#include "scenes/runner/runner_field.h"
 
 namespace pd {
 
@@ -78,10 +80,22 @@ void sniper(PartySceneKit& kit, GameControl& gc) {
   gc.sniperBulletPanel = kit.object("sniperBulletPanel", kit.canvas, false);
 }
 
+void runnerField(PartySceneKit& kit, GameControl& gc) {
+  const GameButton_Scene* b = kit.engine.findObjectOfType<GameButton_Scene>();
+  RunnerControls c{kit.joystickP1, kit.joystickP2};
+  if (b) {
+    c.jump1 = b->GameRunnerButtonP1.get();
+    c.jump2 = b->GameRunnerButtonP2.get();
+    c.jump1Reverse = b->GameRunnerButtonP1Reverse.get();
+    c.jump2Reverse = b->GameRunnerButtonP2Reverse.get();
+  }
+  buildRunnerField(kit.engine, gc, c);
+}
+
 // A game's full field replaces its light root when it is the one played.
 constexpr PartyField kSecondSceneFields[] = {
     {GameId::Restaurant, nullptr, restaurant},
-    {GameId::Runner, nullptr, runner},
+    {GameId::Runner, runnerField, runner},
     {GameId::Fighter, nullptr, fighter},
     {GameId::Sniper, nullptr, sniper},
 };
