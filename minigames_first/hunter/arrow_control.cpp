@@ -38,25 +38,7 @@ Color times(const Color& a, const Color& b) { return Color(a.r * b.r, a.g * b.g,
 
 Renderer* bodyRenderer(GameObject* obj) { return obj ? obj->getComponent<Renderer>() : nullptr; }
 
-template <class Part>
-void playAt(Part* part, const Vec3& where) {
-  if (!part) return;  // the pool ran dry: no effect this time
-  part->transform().setPosition(where);
-  part->playPart();
-}
-
 }  // namespace
-
-// The match controller holds the field's shared hit sounds. Until it
-// declares a list, the arrow keeps the one the scene gave it.
-template <class Match>
-void arrowControl::copyMatchSounds(Match& gc) {
-  if constexpr (requires { gc.boxHitSounds; }) boxHitSounds = gc.boxHitSounds;
-  if constexpr (requires { gc.chickenPopSound; }) chickenPopSound = gc.chickenPopSound;
-  if constexpr (requires { gc.chickenPopSound2; }) chickenPopSound2 = gc.chickenPopSound2;
-  if constexpr (requires { gc.bonusTakeSound; }) bonusTakeSound = gc.bonusTakeSound;
-  if (!gc.barrelHitSounds.empty()) barrelHitSounds = gc.barrelHitSounds;
-}
 
 void arrowControl::registerMethods(MethodTable& m) {
   m.add("sendArrowToList", [this] { sendArrowToList(); });
@@ -72,7 +54,9 @@ void arrowControl::start() {
   jointSpring = JointSpring{arrowSpring, 1, 0};
   Engine& e = engine();
   gameControl = e.findObjectOfType<GameControl>();
-  if (GameControl* gc = gameControl.get()) copyMatchSounds(*gc);
+  // The match controller holds the barrels' hit sounds; the rest are the
+  // field's, given by the scene.
+  if (GameControl* gc = gameControl.get(); gc && !gc->barrelHitSounds.empty()) barrelHitSounds = gc->barrelHitSounds;
   boxSoundCount = static_cast<int>(boxHitSounds.size());
   barrelSoundCount = static_cast<int>(barrelHitSounds.size());
   spawnSoundCount = static_cast<int>(spawnSounds.size());
@@ -225,13 +209,8 @@ Routine arrowControl::flashRoutine(int side) {
 }
 
 void arrowControl::hitPinata(Collider& other) {
-  pd::pinataControl* pinata = other.gameObject().getComponentInParent<pd::pinataControl>();
-  if (!pinata) {
-    engine().module<HunterNotes>().once("pinata " + other.gameObject().name,
-                                        "'" + other.gameObject().name + "' is tagged '" + other.gameObject().tag +
-                                            "' but has no pinata controller; arrows pass it");
-    return;
-  }
+  pd::pinataControl* pinata = pinataOf(other.gameObject());
+  if (!pinata) return;
   const bool gold = other.gameObject().compareTag("GoldPinata");
   const bool bomb = other.gameObject().compareTag("BombPinata");
   playHitClip();

@@ -84,8 +84,6 @@ class arrowControl : public ComponentOf<arrowControl> {
   void waitBox() { hitBox = false; }
   // Stuck in a pinata: the pinata returns it when it ends.
   bool inPinata() const;
-  template <class Match>
-  void copyMatchSounds(Match& gc);
 };
 
 }  // namespace pd

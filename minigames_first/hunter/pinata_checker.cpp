@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/avatar/player_settings.h"
-#include "minigames_first/hunter/hunter_notes.h"
 #include "minigames_first/hunter/pinata_control.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
@@ -26,13 +25,8 @@ void pinataChecker::tellAvatar() {
 
 void pinataChecker::onTriggerEnter(Collider& other) {
   if (!watched(other) || listed(other.transform())) return;
-  pd::pinataControl* pinata = other.gameObject().getComponentInParent<pd::pinataControl>();
-  if (!pinata) {
-    engine().module<HunterNotes>().once("pinata " + other.gameObject().name,
-                                        "'" + other.gameObject().name + "' is tagged '" + other.gameObject().tag +
-                                            "' but has no pinata controller; the radar passes it");
-    return;
-  }
+  pd::pinataControl* pinata = pinataOf(other.gameObject());
+  if (!pinata) return;
   pinataControl = pinata;
   if (pinata->gotArrow) return;
   pinatasInRadar.emplace_back(&other.transform());

@@ -45,6 +45,14 @@ Quat yawOf(const Vec3& direction) {
 
 }  // namespace
 
+pinataControl* pinataOf(GameObject& tagged) {
+  if (auto* p = tagged.getComponentInParent<pinataControl>()) return p;
+  tagged.engine().module<HunterNotes>().once(
+      "pinata " + tagged.name,
+      "'" + tagged.name + "' is tagged '" + tagged.tag + "' but has no pinata controller; arrows and radars pass it");
+  return nullptr;
+}
+
 void pinataControl::registerMethods(MethodTable& m) {
   m.add("startPinata", [this] { startPinata(); });
   m.add("waitStart", [this] { waitStart(); });
@@ -229,10 +237,7 @@ void pinataControl::bombPinataGetShoot() {
 void pinataControl::explodePinata() {
   if (ParticleRepo* repo = partRepo.get()) {
     bombPart = repo->getBombPart();
-    if (pd::bombPart* part = bombPart.get()) {
-      part->transform().setPosition(transform().position());
-      part->playPart();
-    }
+    playAt(bombPart.get(), transform().position());
   }
   stopBombPinata();
 }
@@ -270,10 +275,7 @@ void pinataControl::stopBody() {
 void pinataControl::burst() {
   if (ParticleRepo* repo = partRepo.get()) {
     pinDestroyPart = repo->getPinDestroy();
-    if (pinataDestroyPart* part = pinDestroyPart.get()) {
-      part->transform().setPosition(transform().position());
-      part->playPart();
-    }
+    playAt(pinDestroyPart.get(), transform().position());
   }
   sendArrowsTolist();
   gotArrow = false;

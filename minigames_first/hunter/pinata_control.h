@@ -98,4 +98,8 @@ class pinataControl : public ComponentOf<pinataControl> {
   void play(const char* clip);
 };
 
+// The pinata a collider carrying a pinata tag belongs to. A scene fault (the
+// tag without the controller) gives none, with one warning.
+pinataControl* pinataOf(GameObject& tagged);
+
 }  // namespace pd

@@ -1,5 +1,6 @@
 #include "scenes/hunter/hunter_field.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/configurable_joint.h"
+#include "platform/physics/world.h"
 #include "platform/render/renderer.h"
 #include "scenes/avatar/body_mesh.h"
 #include "scenes/avatar/party_avatar.h"
@@ -125,9 +127,14 @@ PlayerSettings* avatar(Engine& e, GameControl& gc, Transform& root, int side, bo
   return hub;
 }
 
-// A zone around the walker that lists the normal pinatas near it.
+// A zone around the walker that lists the normal pinatas near it. It meets
+// pinatas only, not the body it rides on or the field.
 pinataChecker* buildRadar(Engine& e, PlayerSettings& hub, GameObject& pinataTag) {
+  Layers& layers = e.module<PhysicsWorld>().layers();
+  const int pinatas = layers.add(kPinataLayer), radars = layers.add("PinataRadar");
+  for (int l = 0; l < Layers::Count; ++l) layers.setCollides(radars, l, l == pinatas);
   GameObject* zone = e.createObject("PinataRadar", hub.rootTransform.get());
+  zone->layer = radars;
   auto* c = zone->addComponent<SphereCollider>();
   c->setRadius(hunter_tuning::radarRadius);
   c->setTrigger(true);
@@ -154,10 +161,11 @@ void buildBot(Engine& e, Transform& root, GameControl& gc, PlayerSettings& body,
 
 int arrowStock() {
   using namespace hunter_tuning;
-  // Each crossbow's arrows fly up to 3 s: one more than it fires in that
-  // time, for all three crossbows, and what the pinatas hold.
+  // An arrow flies up to 3 s: each of the two crossbows in play (player 1's
+  // and player 2's or the computer's) needs one more than it fires in that
+  // time, and the pinatas hold some longer.
   auto perBow = [](float spawnTime) { return static_cast<int>(std::ceil(3 / spawnTime)) + 1; };
-  return 2 * perBow(playerSpawnTime) + perBow(botSpawnTime) + kArrowsInPinatas;
+  return perBow(playerSpawnTime) + std::max(perBow(playerSpawnTime), perBow(botSpawnTime)) + kArrowsInPinatas;
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ class PinSpawnControl;
 class HunterPools;
 class arbaletControl;
 
+// The collision layer of the pinatas, which the avatars' radars meet.
+inline constexpr const char* kPinataLayer = "Pinata";
+
 // The field's shared sounds.
 struct HunterSounds {
   std::vector<Ref<AudioSource>> shots, box;

@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/world.h"
 #include "scenes/crates/prop_templates.h"
 #include "scenes/hammer/hammer_parts.h"
 #include "scenes/hunter/hunter_parts.h"
@@ -61,6 +62,7 @@ GameObject* buildPinata(Engine& e, Transform& root, const std::string& name, Kin
   using namespace hunter_tuning;
   GameObject* g = e.createObject(name, &root);
   g->tag = tagOf(kind);
+  g->layer = e.module<PhysicsWorld>().layers().add(kPinataLayer);
   auto* shape = g->addComponent<SphereCollider>();
   shape->setRadius(pinataRadius);
   // A smooth skin: pinatas slide along the floor and off each other.

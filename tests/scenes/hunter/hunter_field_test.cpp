@@ -11,11 +11,13 @@
 #include "minigames_first/hunter/arbalet_control.h"
 #include "minigames_first/hunter/arrow_control.h"
 #include "minigames_first/hunter/pin_spawn_control.h"
+#include "minigames_first/hunter/pinata_checker.h"
 #include "minigames_first/hunter/pinata_control.h"
 #include "platform/diag/log.h"
 #include "platform/input/joystick.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/ui/graphic.h"
 #include "scenes/avatar/party_avatar.h"
 #include "scenes/hunter/hunter_tuning.h"
 #include "tests/core/match/match_fixture.h"
@@ -161,6 +163,61 @@ TEST_F(HunterField, AFallIntoTheOutOfFieldZoneEndsTheRoundOnce) {
     ASSERT_TRUE(waitLoad(before, 6));
     EXPECT_EQ(store().getInt(keys::p1Rounds), 1);
     EXPECT_EQ(store().getInt(keys::p2Rounds), 0);
+  }
+}
+
+TEST_F(HunterField, APinataComingNearAWalkerShowsOnItsRadar) {
+  play(false);
+  onlyCrateSet(-1);
+  // The first crate of set 0 holds a normal pinata.
+  auto* crate = field().boxSets[0]->transform().getChild(0)->gameObject().getComponent<BonusBoxControl>();
+  pinataControl* p = crate->Bonus[0]->getComponent<pinataControl>();
+  p->transform().setParent(&gc().hunterGame->transform());
+  p->transform().setPosition(rootOf(p1()) + Vec3(2, -0.5f, 0));
+  p->gameObject().setActive(true);
+  runner.frames(3);
+  const auto& listed = field().pinChecker1->pinatasInRadar;
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].get(), &p->transform());
+  EXPECT_TRUE(p1().isClosePinata);
+  EXPECT_EQ(p1().closestPinata.get(), &p->transform());
+  EXPECT_TRUE(field().pinChecker2->pinatasInRadar.empty()) << "player 2 stands far off";
+}
+
+TEST_F(HunterField, AnEmptyBarStopsTheLosersCrossbowAndTheField) {
+  for (int loser : {1, 2}) {
+    SCOPED_TRACE(loser);
+    play(true);
+    PersonControls thumb(engine(), 1);
+    thumb.stick(Vec2(0, 0.5f));
+    arbaletControl& bow = loser == 1 ? *gc().arbalet1 : *gc().arbaletBot;
+    ASSERT_TRUE(runner.until([&] { return bow.arrow.get() != nullptr; }, 2));
+    if (loser == 1)
+      gc().pinata1(200);
+    else
+      gc().pinata2(200);
+    EXPECT_TRUE(gc().inDead);
+    EXPECT_TRUE(field().isFinished);
+    EXPECT_TRUE((loser == 1 ? p1() : p2()).isLoser);
+    const arrowControl* last = bow.arrow.get();
+    runner.seconds(1.5f);
+    EXPECT_EQ(bow.arrow.get(), last) << "it fires no more";
+    thumb.releaseAll();
+  }
+}
+
+TEST_F(HunterField, HealthBarsTakeTheLowColourInTheFirstBandAndTheTopColourWhenFull) {
+  play(false);
+  GameControl& g = gc();
+  struct Case {
+    float bar;
+    int colour;  // -1: unchanged
+  };
+  for (Case c : {Case{10, 0}, Case{30, 2}, Case{60, 3}, Case{80, 4}, Case{100, 4}, Case{25, -1}, Case{0, -1}}) {
+    SCOPED_TRACE(c.bar);
+    g.barImage1->color = Color::black();
+    g.player1ColorCheckHunter(c.bar);
+    EXPECT_EQ(g.barImage1->color, c.colour < 0 ? Color::black() : g.healthColors[static_cast<size_t>(c.colour)]);
   }
 }
 
