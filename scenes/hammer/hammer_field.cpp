@@ -37,17 +37,6 @@ constexpr Color kBarrelColour{0.45f, 0.5f, 0.55f};
 constexpr Color kTntColour{0.8f, 0.72f, 0.15f};
 constexpr Color kPickupColour{0.95f, 0.85f, 0.2f};
 
-GameObject* box(Engine& e, Transform& parent, const std::string& name, const char* tag, const Vec3& pos,
-                const Vec3& size, bool trigger) {
-  GameObject* g = e.createObject(name, &parent);
-  g->tag = tag;
-  g->transform().setLocalPosition(pos);
-  auto* c = g->addComponent<BoxCollider>();
-  c->setSize(size);
-  c->setTrigger(trigger);
-  return g;
-}
-
 // Walls keep the bodies in; just inside each runs a "WallOff" zone that a
 // hammer head reaches before it can touch the wall.
 void buildWalls(Engine& e, Transform& root, GameControl& gc, const HammerFieldLayout& l) {
@@ -66,7 +55,7 @@ void buildWalls(Engine& e, Transform& root, GameControl& gc, const HammerFieldLa
       {"WallBottom", {0, h / 2, -d - t / 2}, {2 * w + 2 * t, h, t}, {0, 0, 1}},
   };
   for (const Side& s : sides) {
-    GameObject* wall = box(e, root, s.name, "Wall", s.centre, s.size, false);
+    GameObject* wall = taggedBox(e, root, s.name, "Wall", s.centre, s.size, false);
     wall->layer = wallLayer;
     addView(*wall, PrimitiveKind::Box, s.size, kWallColour);
     // The camera looks over the near wall; drawn solid it would hide the
@@ -75,7 +64,7 @@ void buildWalls(Engine& e, Transform& root, GameControl& gc, const HammerFieldLa
     gc.walls.push_back(wall);
     // The zone overlaps the wall and reaches `wallOffDepth` into the field.
     Vec3 zoneSize = s.size + glm::abs(s.inward) * (2 * l.wallOffDepth);
-    box(e, root, std::string(s.name) + "Off", "WallOff", s.centre, zoneSize + Vec3(0, 1, 0), true);
+    taggedBox(e, root, std::string(s.name) + "Off", "WallOff", s.centre, zoneSize + Vec3(0, 1, 0), true);
   }
 }
 
@@ -119,7 +108,7 @@ void buildProps(Engine& e, Transform& root, HammerSet& set, GameControl& gc) {
 }
 
 GameObject* pickup(Engine& e, Transform& root, const char* name, bool bonusControl::*kind) {
-  GameObject* g = box(e, root, name, "Untagged", Vec3(0, 1.2f, 0), Vec3(0.7f), false);
+  GameObject* g = taggedBox(e, root, name, "Untagged", Vec3(0, 1.2f, 0), Vec3(0.7f), false);
   g->setActive(false);
   addView(*g, PrimitiveKind::Box, Vec3(0.7f), kPickupColour);
   auto* b = g->addComponent<bonusControl>();

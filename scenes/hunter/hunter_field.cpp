@@ -44,17 +44,6 @@ constexpr Color kWallColour{0.55f, 0.42f, 0.3f};
 constexpr Color kNearWallColour{0.55f, 0.42f, 0.3f, 0.3f};
 constexpr Color kTntColour{0.8f, 0.72f, 0.15f};
 
-GameObject* box(Engine& e, Transform& parent, const std::string& name, const char* tag, const Vec3& pos,
-                const Vec3& size, bool trigger) {
-  GameObject* g = e.createObject(name, &parent);
-  g->tag = tag;
-  g->transform().setLocalPosition(pos);
-  auto* c = g->addComponent<BoxCollider>();
-  c->setSize(size);
-  c->setTrigger(trigger);
-  return g;
-}
-
 // Low walls keep pinatas and walkers in and stop arrows; a body thrown over
 // one falls into the "WallOff" zone beyond it, and one under the floor
 // catches anything that falls through.
@@ -71,7 +60,7 @@ void buildBounds(Engine& e, Transform& root, const HunterFieldLayout& l) {
       {"WallBottom", {0, h / 2, -d - t / 2}, {2 * w + 2 * t, h, t}, {0, 0, -1}},
   };
   for (const Side& s : sides) {
-    GameObject* wall = box(e, root, s.name, "Wall", s.centre, s.size, false);
+    GameObject* wall = taggedBox(e, root, s.name, "Wall", s.centre, s.size, false);
     // The camera looks over the near wall; drawn solid it would hide the
     // strip of field behind it.
     addView(*wall, PrimitiveKind::Box, s.size, s.outward.z < 0 ? kNearWallColour : kWallColour);
@@ -81,10 +70,10 @@ void buildBounds(Engine& e, Transform& root, const HunterFieldLayout& l) {
                       Vec3(0, kOffDepth + 4, 0);
     Vec3 centre = s.centre + s.outward * reachOut;
     centre.y = (4 - kOffDepth) / 2;
-    box(e, root, std::string(s.name) + "Off", "WallOff", centre, zone, true);
+    taggedBox(e, root, std::string(s.name) + "Off", "WallOff", centre, zone, true);
   }
   const Vec3 under(2 * w + 4 * kOffReach, kOffDepth, 2 * d + 4 * kOffReach);
-  box(e, root, "FloorOff", "WallOff", Vec3(0, -2 - kOffDepth / 2, 0), under, true);
+  taggedBox(e, root, "FloorOff", "WallOff", Vec3(0, -2 - kOffDepth / 2, 0), under, true);
 }
 
 HunterSounds buildSounds(Engine& e, Transform& root) {
@@ -101,16 +90,15 @@ HunterSounds buildSounds(Engine& e, Transform& root) {
 }
 
 PlayerSettings* avatar(Engine& e, GameControl& gc, Transform& root, int side, bool bot, float x, Joystick* stick) {
-  AvatarOptions o;
-  o.side = side;
-  o.bot = bot;
-  o.game = 3;
-  o.position = Vec3(x, 0, 0);
-  o.parent = &root;
-  o.gameControl = &gc;
-  o.name = bot ? "HunterBot" : (side == 1 ? "HunterPlayer1" : "HunterPlayer2");
-  o.joystick = stick;
-  GameObject* g = buildPartyAvatar(e, o);
+  const std::string name = bot ? "HunterBot" : (side == 1 ? "HunterPlayer1" : "HunterPlayer2");
+  GameObject* g = buildPartyAvatar(e, {.side = side,
+                                       .bot = bot,
+                                       .position = Vec3(x, 0, 0),
+                                       .game = 3,
+                                       .name = name,
+                                       .parent = &root,
+                                       .gameControl = &gc,
+                                       .joystick = stick});
   auto* hub = g->getComponent<PlayerSettings>();
   if (stick && hub->aprController) steerWith(*stick, *hub->aprController);
   dressParts(*hub);
