@@ -22,7 +22,7 @@ constexpr int kBoxingRoundsToWin = 2;
 constexpr std::array<GameRow, 14> kGames = {{
     {G::Hammer, "hammer", sn::Game, sn::GameIndex, G::Hammer, kPartyRoundsToWin, C::Joysticks, F::Players, 0, true},
     {G::Slicer, "slicer", sn::Game, sn::GameIndex, G::Slicer, kPartyRoundsToWin, C::Joysticks, F::Players, 1, false},
-    {G::Hunter, "hunter", sn::Game, sn::GameIndex, G::Hunter, kPartyRoundsToWin, C::Joysticks, F::Players, 2, false},
+    {G::Hunter, "hunter", sn::Game, sn::GameIndex, G::Hunter, kPartyRoundsToWin, C::Joysticks, F::Players, 2, true},
     {G::Soccer, "car soccer", sn::Game, sn::GameIndex, G::Soccer, kPartyRoundsToWin, C::Joysticks, F::Players, 3,
      false},
     {G::Catcher, "catcher", sn::Game, sn::GameIndex, G::Catcher, kPartyRoundsToWin, C::Joysticks, F::Players, 4,

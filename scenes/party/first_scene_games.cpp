@@ -20,6 +20,7 @@
 #include "minigames_first/slicer/slicer_bot_controller.h"
 #include "core/hammer/bot_controller.h"
 #include "scenes/hammer/hammer_field.h"
+#include "scenes/hunter/hunter_field.h"
 #include "scenes/party/party_fields.h"
 #include "scenes/party/party_scene_kit.h"
 
@@ -28,6 +29,10 @@ namespace pd {
 namespace {
 void hammerField(PartySceneKit& kit, GameControl& gc) {
   buildHammerField(kit.engine, gc, {}, HammerSticks{kit.joystickP1, kit.joystickP2});
+}
+
+void hunterField(PartySceneKit& kit, GameControl& gc) {
+  buildHunterField(kit.engine, gc, {}, HunterSticks{kit.joystickP1, kit.joystickP2});
 }
 
 void hammer(PartySceneKit& kit, GameControl& gc) {
@@ -130,7 +135,7 @@ void finder(PartySceneKit& kit, GameControl& gc) {
 constexpr PartyField kFirstSceneFields[] = {
     {GameId::Hammer, hammerField, hammer},
     {GameId::Slicer, nullptr, slicer},
-    {GameId::Hunter, nullptr, hunter},
+    {GameId::Hunter, hunterField, hunter},
     {GameId::Soccer, nullptr, soccer},
     {GameId::Catcher, nullptr, catcher},
     {GameId::Bomber, nullptr, bomber},
