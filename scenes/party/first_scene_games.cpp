@@ -22,12 +22,17 @@
 #include "scenes/hammer/hammer_field.h"
 #include "scenes/party/party_fields.h"
 #include "scenes/party/party_scene_kit.h"
+#include "scenes/slicer/slicer_field.h"
 
 namespace pd {
 
 namespace {
 void hammerField(PartySceneKit& kit, GameControl& gc) {
   buildHammerField(kit.engine, gc, {}, HammerSticks{kit.joystickP1, kit.joystickP2});
+}
+
+void slicerField(PartySceneKit& kit, GameControl& gc) {
+  buildSlicerField(kit.engine, gc, {}, SlicerSticks{kit.joystickP1, kit.joystickP2});
 }
 
 void hammer(PartySceneKit& kit, GameControl& gc) {
@@ -129,7 +134,7 @@ void finder(PartySceneKit& kit, GameControl& gc) {
 // A game's full field replaces its light root when it is the one played.
 constexpr PartyField kFirstSceneFields[] = {
     {GameId::Hammer, hammerField, hammer},
-    {GameId::Slicer, nullptr, slicer},
+    {GameId::Slicer, slicerField, slicer},
     {GameId::Hunter, nullptr, hunter},
     {GameId::Soccer, nullptr, soccer},
     {GameId::Catcher, nullptr, catcher},
