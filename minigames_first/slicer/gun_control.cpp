@@ -87,7 +87,13 @@ void GunControl::fire(GameObject& shot, const Gun& g) {
 // An empty pool skips the launch and counts nothing, so no field slot is
 // held by a bomb that never flew.
 bool GunControl::launchBomb(const Gun& g) {
-  GameObject* bomb = partRepo ? partRepo->getBomb() : nullptr;
+  if (!partRepo) {
+    if (!warnedPools_) log::warning("slicer", "'" + gameObject().name + "' finds no effect pools; no bomb is launched");
+    warnedPools_ = true;
+    return false;
+  }
+  // The pool says so itself when it is empty.
+  GameObject* bomb = partRepo->getBomb();
   if (!bomb || !g.muzzle) return false;
   whatBomb = bomb;
   bomb->transform().setPosition(g.muzzle->position());

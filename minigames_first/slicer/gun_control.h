@@ -64,7 +64,7 @@ class GunControl : public ComponentOf<GunControl, BotFlagLink> {
   bool launchFruit(const Gun& g);
   void fire(GameObject& shot, const Gun& g);
   void playGunSound();
-  bool warnedFruit_ = false, warnedSound_ = false;
+  bool warnedFruit_ = false, warnedSound_ = false, warnedPools_ = false;
 };
 
 }  // namespace pd

@@ -127,9 +127,10 @@ PlayerSettings* avatar(Engine& e, GameControl& gc, Transform& root, int side, bo
   return hub;
 }
 
-slicerBotController* buildBot(Engine& e, Transform& root, GameControl& gc) {
-  auto* bot = e.createObject("slicerBot", &root)->addComponent<slicerBotController>();
+// The computer's brain rides on its own avatar.
+slicerBotController* buildBot(GameControl& gc) {
   PlayerSettings* body = gc.playerSettingsSlicerBot.get();
+  auto* bot = body->gameObject().addComponent<slicerBotController>();
   bot->playerSettings = body;
   bot->Root = body->rootTransform;
   bot->aprController = body->aprController;
@@ -159,7 +160,7 @@ GameObject* buildSlicerField(Engine& e, GameControl& gc, const SlicerFieldLayout
   gc.playerSettingsSlicer1 = avatar(e, gc, t, 1, false, -l.startX, sounds, sticks.player1);
   gc.playerSettingsSlicer2 = avatar(e, gc, t, 2, false, l.startX, sounds, sticks.player2);
   gc.playerSettingsSlicerBot = avatar(e, gc, t, 2, true, l.startX, sounds, nullptr);
-  slicerBotController* bot = buildBot(e, t, gc);
+  slicerBotController* bot = buildBot(gc);
   gc.slicerBot = bot;
   launcher->botController = bot;
   e.endBuild();

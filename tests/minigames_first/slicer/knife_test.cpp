@@ -67,6 +67,28 @@ TEST_F(SlicerRules, BothKnivesOnOneFruitInOneStepScoreOnce) {
   EXPECT_EQ(halves->transform().parent(), nullptr);
 }
 
+// The scene owes each knife two cut clips. With fewer, cuts still score,
+// the sound draws from what there is, and the knife says so once.
+TEST_F(SlicerRules, AKnifeShortOfCutClipsStillCutsAndSaysSoOnce) {
+  for (int clips : {1, 0}) {
+    SCOPED_TRACE(std::to_string(clips) + " cut clips");
+    slicerControl* k = knife(1);
+    k->sliceClips.resize(static_cast<size_t>(clips));
+    log::clearRecorded();
+    runner.frames(1);
+    for (int cut = 0; cut < 3; ++cut) {
+      fruitControl* fruit = liveFruit();
+      runner.frames(1);
+      k->onTriggerEnter(*fruit->col);
+      EXPECT_EQ(k->sliceSound->isPlaying(), clips > 0);
+      runner.seconds(0.7f);  // apart, so no combo adds to the bar
+    }
+    EXPECT_EQ(gc->sliceFill1, 30);
+    EXPECT_EQ(log::countContaining("cut clips"), 1);
+    gc->sliceFill1 = 0;
+  }
+}
+
 class SlicerKnifeProps : public SlicerRules {
  protected:
   Transform& field() { return gun->transform(); }
