@@ -13,7 +13,7 @@
 #include "platform/physics/world.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
-#include "scenes/avatar/body_mesh.h"
+#include "scenes/avatar/avatar_rig.h"
 #include "scenes/avatar/party_avatar.h"
 #include "scenes/crates/prop_templates.h"
 #include "scenes/hammer/hammer_parts.h"
@@ -143,6 +143,27 @@ void buildPickups(Engine& e, Transform& root, HammerSet& set) {
   coin->CoinPartical->setActive(false);
 }
 
+// The body mesh drawn on the parts it follows, each at its own size and
+// shape, in the side's colour so the two sides tell apart from the camera.
+// The parts' own views stand aside: the body mesh's material (and its hit
+// flash) and its enabled flag are what show and hide the body.
+void dressParts(PlayerSettings& hub) {
+  SkinnedMeshRenderer* skin = hub.baseMesh.get();
+  if (!skin) return;
+  skin->bones.clear();
+  for (int i = 0; i < body_part::Count; ++i) {
+    Transform* part = hub.transform().find(body_part::names[i]);
+    if (!part) continue;
+    if (auto* view = part->gameObject().getComponent<MeshRenderer>()) view->setEnabled(false);
+    const avatar_rig::PartLayout& l = avatar_rig::parts[static_cast<size_t>(i)];
+    SkinnedMeshRenderer::Bone bone{part, PrimitiveKind::Box, Bounds{Vec3(0), l.size * 0.5f}};
+    if (l.shape == avatar_rig::Shape::Sphere) bone = {part, PrimitiveKind::Sphere, Bounds{Vec3(0), Vec3(l.size.x)}};
+    if (l.shape == avatar_rig::Shape::Capsule)
+      bone = {part, PrimitiveKind::Capsule, Bounds{Vec3(0), Vec3(l.size.x, l.size.y * 0.5f, l.size.x)}};
+    skin->bones.push_back(bone);
+  }
+}
+
 PlayerSettings* avatar(Engine& e, GameControl& gc, Transform& root, int side, bool bot, float x,
                        const HammerSounds& sounds, Joystick* stick) {
   AvatarOptions o;
@@ -157,7 +178,7 @@ PlayerSettings* avatar(Engine& e, GameControl& gc, Transform& root, int side, bo
   GameObject* g = buildPartyAvatar(e, o);
   auto* hub = g->getComponent<PlayerSettings>();
   if (stick && hub->aprController) steerWith(*stick, *hub->aprController);
-  dressBodyMesh(*hub);
+  dressParts(*hub);
   buildHammer(e, *hub, sounds);
   if (bot) g->setActive(false);
   return hub;
