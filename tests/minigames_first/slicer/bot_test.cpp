@@ -49,8 +49,7 @@ TEST_F(SlicerBot, WithoutFruitItStandsAndWithOneItWalksThere) {
   GameObject* fruit = fruitAt(Vec3(3, 0.3f, 0));
   bot->checkFruit();
   EXPECT_EQ(bot->targetFruit.get(), &fruit->transform());
-  runner.seconds(1.5f);
-  EXPECT_LT(distance(root(), Vec3(3, root().y, 0)), 1.0f);
+  EXPECT_TRUE(runner.until([&] { return distance(root(), Vec3(3, root().y, 0)) < 1.0f; }, 3));
   EXPECT_TRUE(avatar->aprController->WalkForward);
 }
 

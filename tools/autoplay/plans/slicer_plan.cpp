@@ -10,7 +10,6 @@
 #include "core/match/game_control.h"
 #include "minigames_first/slicer/fruit_control.h"
 #include "minigames_first/slicer/gun_control.h"
-#include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "tools/autoplay/plan.h"
 
