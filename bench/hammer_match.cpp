@@ -21,6 +21,7 @@ struct Game {
 };
 constexpr Game Games[] = {
     {1, "hammer"},
+    {2, "slicer"},
     {3, "hunter"},
     {13, "runner"},
 };

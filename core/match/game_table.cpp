@@ -21,7 +21,7 @@ constexpr int kBoxingRoundsToWin = 2;
 // boxing's 8), the number itself for the second scene's.
 constexpr std::array<GameRow, 14> kGames = {{
     {G::Hammer, "hammer", sn::Game, sn::GameIndex, G::Hammer, kPartyRoundsToWin, C::Joysticks, F::Players, 0, true},
-    {G::Slicer, "slicer", sn::Game, sn::GameIndex, G::Slicer, kPartyRoundsToWin, C::Joysticks, F::Players, 1, false},
+    {G::Slicer, "slicer", sn::Game, sn::GameIndex, G::Slicer, kPartyRoundsToWin, C::Joysticks, F::Players, 1, true},
     {G::Hunter, "hunter", sn::Game, sn::GameIndex, G::Hunter, kPartyRoundsToWin, C::Joysticks, F::Players, 2, true},
     {G::Soccer, "car soccer", sn::Game, sn::GameIndex, G::Soccer, kPartyRoundsToWin, C::Joysticks, F::Players, 3,
      false},

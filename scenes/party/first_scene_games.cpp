@@ -23,6 +23,7 @@
 #include "scenes/hunter/hunter_field.h"
 #include "scenes/party/party_fields.h"
 #include "scenes/party/party_scene_kit.h"
+#include "scenes/slicer/slicer_field.h"
 
 namespace pd {
 
@@ -33,6 +34,10 @@ void hammerField(PartySceneKit& kit, GameControl& gc) {
 
 void hunterField(PartySceneKit& kit, GameControl& gc) {
   buildHunterField(kit.engine, gc, {}, HunterSticks{kit.joystickP1, kit.joystickP2});
+}
+
+void slicerField(PartySceneKit& kit, GameControl& gc) {
+  buildSlicerField(kit.engine, gc, {}, SlicerSticks{kit.joystickP1, kit.joystickP2});
 }
 
 void hammer(PartySceneKit& kit, GameControl& gc) {
@@ -134,7 +139,7 @@ void finder(PartySceneKit& kit, GameControl& gc) {
 // A game's full field replaces its light root when it is the one played.
 constexpr PartyField kFirstSceneFields[] = {
     {GameId::Hammer, hammerField, hammer},
-    {GameId::Slicer, nullptr, slicer},
+    {GameId::Slicer, slicerField, slicer},
     {GameId::Hunter, hunterField, hunter},
     {GameId::Soccer, nullptr, soccer},
     {GameId::Catcher, nullptr, catcher},

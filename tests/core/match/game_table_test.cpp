@@ -39,6 +39,7 @@ struct Expected {
 // The games built so far; each game adds its number when it lands.
 const std::set<int> kBuilt = {
     1,   // hammer
+    2,   // slicer
     3,   // hunter
     13,  // runner
 };

@@ -40,6 +40,7 @@ struct FramedGame {
 };
 const FramedGame kFramedGames[] = {
     {1, "hammer"},
+    {2, "slicer"},
     {3, "hunter"},
     {13, "runner"},
 };
