@@ -1,6 +1,7 @@
 // The partyduel executable itself, run as a person or a script would run
 // it: its flags, its JSON lines and its exit status.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -38,14 +39,26 @@ std::string slurp(const fs::path& p) {
   return s.str();
 }
 
-// A fresh folder per test for stores and captured output.
+// A fresh folder per test for stores and captured output; the process id
+// keeps runs of other checkouts on the same machine apart.
 fs::path scratch() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  fs::path dir = fs::path(::testing::TempDir()) / ("partyduel_" + std::string(info->name()));
+  fs::path dir = fs::path(::testing::TempDir()) /
+                 ("partyduel_" + std::to_string(getpid()) + "_" + std::string(info->name()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
 }
+
+// Clears this run's folders when the program ends.
+struct ScratchCleanup : ::testing::Environment {
+  void TearDown() override {
+    const std::string mine = "partyduel_" + std::to_string(getpid()) + "_";
+    for (const auto& entry : fs::directory_iterator(::testing::TempDir()))
+      if (entry.path().filename().string().rfind(mine, 0) == 0) fs::remove_all(entry.path());
+  }
+};
+const auto* const kScratchCleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
 
 RunResult partyduel(std::vector<std::string> args, const fs::path& dir) {
   args.insert(args.begin(), {PD_PARTYDUEL, "--headless"});
