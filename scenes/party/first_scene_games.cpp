@@ -22,6 +22,7 @@
 #include "scenes/hammer/hammer_field.h"
 #include "scenes/party/party_fields.h"
 #include "scenes/party/party_scene_kit.h"
+#include "scenes/shooter/shooter_field.h"
 
 namespace pd {
 
@@ -29,6 +30,8 @@ namespace {
 void hammerField(PartySceneKit& kit, GameControl& gc) {
   buildHammerField(kit.engine, gc, {}, HammerSticks{kit.joystickP1, kit.joystickP2});
 }
+
+void shooterField(PartySceneKit& kit, GameControl& gc) { buildShooterField(kit.engine, gc); }
 
 void hammer(PartySceneKit& kit, GameControl& gc) {
   auto [root, t] = kit.gameRoot("hammerGame", gc.hammerGame, "Hammer", gc.playerSettingsHammer1,
@@ -134,7 +137,7 @@ constexpr PartyField kFirstSceneFields[] = {
     {GameId::Soccer, nullptr, soccer},
     {GameId::Catcher, nullptr, catcher},
     {GameId::Bomber, nullptr, bomber},
-    {GameId::Shooter, nullptr, shooter},
+    {GameId::Shooter, shooterField, shooter},
     {GameId::Finder, nullptr, finder},
     {GameId::Drop, nullptr, drop},
 };
