@@ -25,7 +25,7 @@ void BM_PartySceneLoad(benchmark::State& state) {
   const char* scene = findGame(static_cast<int>(state.range(0)))->scene;
   for (auto _ : state) runner.load(scene);
 }
-BENCHMARK(BM_PartySceneLoad)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartySceneLoad)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 
 void BM_PartySceneGameSecondsPerWallSecond(benchmark::State& state) {
   HeadlessRunner runner;
@@ -38,7 +38,7 @@ void BM_PartySceneGameSecondsPerWallSecond(benchmark::State& state) {
   }
   state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PartySceneGameSecondsPerWallSecond)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PartySceneGameSecondsPerWallSecond)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

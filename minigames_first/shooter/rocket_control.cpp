@@ -20,8 +20,6 @@ void RocketControl::onEnable() {
   if (auto* trail = gameObject().getComponent<TrailRenderer>()) trail->clear();
 }
 
-bool RocketControl::spent() const { return !gameObject().activeInHierarchy(); }
-
 ParticleRepo* RocketControl::repo() {
   if (!partRepo) partRepo = engine().findObjectOfType<ParticleRepo>();
   return partRepo.get();
@@ -42,15 +40,15 @@ void RocketControl::stopBody() {
 }
 
 void RocketControl::onTriggerEnter(Collider& other) {
-  if (spent() || !other.compareTag("Wall")) return;
+  if (!other.compareTag("Wall")) return;
   stopBody();
   explode();
 }
 
-// One burst per flight: a shot that meets two things in one step is already
-// back in its pool when the second contact would arrive.
+// One burst per flight: a shot that meets two things in one step switches
+// itself off on the first, and an object switched off gets no more contacts.
 void RocketControl::onCollisionEnter(const Collision& c) {
-  if (spent() || !c.collider) return;
+  if (!c.collider) return;
   const GameObject& other = c.collider->gameObject();
   if (other.tag == "Ground" || other.tag == "tntBox") {
     stopBody();

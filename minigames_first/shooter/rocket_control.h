@@ -36,7 +36,6 @@ class RocketControl : public ComponentOf<RocketControl, ShotLink> {
   void onCollisionEnter(const Collision& c) override;
 
  private:
-  bool spent() const;
   void stopBody();
   void explode();
   ParticleRepo* repo();

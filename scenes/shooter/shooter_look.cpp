@@ -40,7 +40,7 @@ constexpr Sky kSkies[] = {
 
 // Far enough that the clouds and back buildings always stand in front.
 constexpr float kSkyDepth = 150;
-constexpr float kBackDepth = 32;
+constexpr float kBackDepth = 60;
 constexpr float kCloudCentreDepth = 90, kCloudRadius = 40;
 constexpr int kClouds = 8;
 constexpr float kCloudTurn = 1;  // degrees per second
@@ -91,16 +91,18 @@ void buildSky(Engine& e, Transform& root, ShooterControl& look) {
   look.skySprite2->color = kSkies[0].horizon;
 }
 
-// A skyline far behind, its heights a fixed pattern.
+// A skyline far behind, below the top of the frame, its heights a fixed
+// pattern.
 void buildBackBuildings(Engine& e, Transform& root, ShooterControl& look) {
   GameObject* group = e.createObject("BackBuildings", &root);
-  constexpr float heights[] = {9, 14, 7, 12, 16, 8, 11, 15, 6, 13, 10, 17, 9};
-  const int n = static_cast<int>(std::size(heights));
+  constexpr float tops[] = {-2, 2, -4, 1, 3.5f, -3, 0, 2.5f, -5, 1.5f, -1, 4, -2.5f, 0.5f, -3.5f};
+  constexpr float bottom = -45, width = 6.5f, spacing = 7.5f;
+  const int n = static_cast<int>(std::size(tops));
   for (int i = 0; i < n; ++i) {
-    const float h = heights[i] + 20;  // from well below the roof's top
-    const float x = (static_cast<float>(i) - (n - 1) * 0.5f) * 6;
-    GameObject* g = block(e, group->transform(), "Back" + std::to_string(i), Vec3(x, -20 + h * 0.5f, kBackDepth),
-                          Vec3(5, h, 4), kSkies[0].back);
+    const float h = tops[i] - bottom;
+    const float x = (static_cast<float>(i) - (n - 1) * 0.5f) * spacing;
+    GameObject* g = block(e, group->transform(), "Back" + std::to_string(i), Vec3(x, bottom + h * 0.5f, kBackDepth),
+                          Vec3(width, h, 4), kSkies[0].back);
     look.backBuildings.push_back(g->getComponent<MeshRenderer>());
   }
   look.backBuildCount = n;
