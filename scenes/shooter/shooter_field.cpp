@@ -39,7 +39,7 @@ constexpr Color kTntColour{0.8f, 0.72f, 0.15f};
 // rises and the arm swings every two seconds, so a pause of about two
 // seconds before each aim keeps its shots near the bottom of the swing,
 // where the gun points at the other side; a wider spread fires at random
-// and hits about half as often.
+// and wins far fewer matches.
 constexpr float kBotJump[2] = {1.5f, 3.5f};
 constexpr float kBotCornerJump[2] = {0.3f, 0.6f};
 constexpr float kBotGun[2] = {1.8f, 2.2f};
