@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/avatar/player_settings.h"
+#include "core/endroom/end_room_control.h"
 #include "core/match/game_control.h"
 #include "core/shooter/torq_controller.h"
 #include "minigames_first/shooter/ground_check.h"
@@ -154,6 +155,8 @@ GameObject* buildShooterField(Engine& e, GameControl& gc, const ShooterFieldLayo
   root->setActive(false);
   Transform& t = root->transform();
   gc.shooterGame = root;
+  // The roof rig is this game's camera: the end room hides it when it opens.
+  if (endRoomControl* room = gc.endRoomControl.get()) room->mainCamera = gc.RoofFighterCamera;
   auto* look = root->addComponent<ShooterControl>();
   buildRoof(e, t, l);
   buildZones(e, t, l);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "core/avatar/player_settings.h"
 #include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
 #include "tests/support/match_play.h"
@@ -70,7 +72,19 @@ TEST(ShooterMatch, AgainstTheComputerMatchesEndInTheEndRoomAndPayOnlyThePersonsR
 
 TEST(ShooterMatch, TwoPlayersEndInTheEndRoomAndBothSidesArePaid) {
   log::setPrintLevel(log::Level::Warning);
-  MatchLog m = play(/*againstComputer=*/false, 1, 5);
+  // The end room is seen through its own camera, not the roof rig.
+  std::string viewedThrough;
+  MatchPlay p;
+  p.game = 7;
+  p.againstComputer = false;
+  p.seed = 5;
+  p.eachFrame = [&viewedThrough](Engine& e) {
+    GameControl* gc = e.findObjectOfType<GameControl>();
+    if (gc && gc->EndRoom && gc->EndRoom->activeInHierarchy() && Camera::main())
+      viewedThrough = Camera::main()->gameObject().name;
+  };
+  MatchLog m = pd::testing::playMatches(p);
+  EXPECT_EQ(viewedThrough, "EndRoomCamera");
   ASSERT_TRUE(m.settledInEndRoom);
   EXPECT_EQ(m.matchesEnded, 1);
   EXPECT_TRUE((m.finalP1 == 3) != (m.finalP2 == 3)) << m.finalP1 << "-" << m.finalP2;
