@@ -57,6 +57,7 @@ LocalizedText* localize(TextBase& text, std::string_view english, const std::vec
 }
 
 void registerShared(Localization& l) {
+  if (l.term(terms().front().english, "English")) return;  // an earlier scene did
   for (const Term& t : terms()) {
     std::map<std::string, std::string> texts;
     for (size_t i = 0; i < t.texts.size(); ++i) texts[std::string(Localization::kLanguages[i])] = t.texts[i];

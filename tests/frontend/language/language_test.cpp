@@ -113,6 +113,20 @@ TEST(Language, TheFirstLaunchTakesTheDeviceLanguageAndStoresItsFlag) {
   }
 }
 
+TEST(Language, WithoutLanguageSettingsTheFlagsAndButtonsSwitchNothingAndSaySo) {
+  Bench b;
+  Device::setLanguage("German");
+  SelectFlag* p = b.picker();
+  log::clearRecorded();
+  b.runner.frames(1);
+  EXPECT_EQ(b.store.getInt(keys::SelectFlagDeger), 4) << "the first launch still shows the device's flag";
+  p->SelectLangue("fr");
+  auto* button = b.e.createObject("Buttons")->addComponent<SetLanguage>();
+  button->SetLanguageButton("ru");
+  EXPECT_EQ(l10n::currentLanguage(), "English");
+  EXPECT_EQ(log::countContaining("no language settings in play"), 3);
+}
+
 TEST(Language, ALaterLaunchShowsTheStoredFlagAndWritesNothing) {
   Bench b;
   b.store.setInt(keys::SelectLan, 1);
