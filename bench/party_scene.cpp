@@ -11,6 +11,7 @@
 #include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
 #include "scenes/register_scenes.h"
+#include "scenes/scene_names.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ struct FieldGame {
 };
 constexpr FieldGame kFieldGames[] = {
     {1, "hammer", scene_names::Game},
+    {14, "fighter", scene_names::Game2},
 };
 
 void prepare(HeadlessRunner& runner, const FieldGame& g) {

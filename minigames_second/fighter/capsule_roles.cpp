@@ -143,7 +143,7 @@ void figthCapsuleControl::setRagdoll() {
     rb->setUseGravity(true);
     rb->setEnabled(true);
   }
-  const int cols = bounds_.within(ragdollCounts, ragdollCols.size(), "ragdollCounts of ragdollCols");
+  const int cols = bounds_.within(ragdollCounts, ragdollCols.size(), "ragdollCounts");
   for (int i = 0; i < cols; ++i)
     if (Collider* c = ragdollCols[static_cast<size_t>(i)].get()) c->setEnabled(true);
   for (auto& j : armJoints)

@@ -63,7 +63,8 @@ wallColorControl* buildFighterBackWall(Engine& e, Transform& root, const Fighter
     control->wallObjectGroups.emplace_back(group);
   }
   control->objectGroupsCount = kGroups;
-  control->wallColors = {Color(0.95f, 0.75f, 0.2f), Color(0.35f, 0.85f, 0.45f), Color(0.75f, 0.45f, 0.95f)};
+  // Kept clear of the side colours, so the capsules stand out.
+  control->wallColors = {Color(0.95f, 0.8f, 0.25f), Color(0.4f, 0.9f, 0.6f), Color(1, 0.7f, 0.85f)};
   control->colorCount = static_cast<int>(control->wallColors.size());
   control->topMat = std::move(ceiling);
   control->boxExplodePart = particles(e, wall->transform(), "BoxExplodePart", false);

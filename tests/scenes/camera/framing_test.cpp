@@ -40,6 +40,7 @@ struct FramedGame {
 };
 const FramedGame kFramedGames[] = {
     {1, "hammer"},
+    {14, "fighter"},
 };
 
 struct FramingCase {
