@@ -84,12 +84,7 @@ void figthCapsuleControl::onCollisionEnter(const Collision& c) {
 
 void figthCapsuleControl::stick(int wall) {
   inFly = false;
-  Rigidbody* rb = capsuleRb.get();
-  if (rb) {
-    rb->setVelocity(Vec3(0));
-    rb->setAngularVelocity(Vec3(0));
-    rb->setKinematic(true);
-  }
+  holdStill(capsuleRb.get());
   isSticked = true;
   transform().setLocalEulerAngles(Vec3(0));
   if (Transform* s = scaleTransform.get()) s->setLocalScale(wall == 1 ? leftScale : rightScale);

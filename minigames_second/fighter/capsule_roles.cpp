@@ -37,11 +37,7 @@ void figthCapsuleControl::stopRigid() {
   if (AudioSource* s = searchSound.get()) s->stop();
   setMaterials(winnerPhysicMaterial);
   if (Collider* leg = winnerLeg.get()) leg->setEnabled(true);
-  if (Rigidbody* rb = capsuleRb.get()) {
-    rb->setVelocity(Vec3(0));
-    rb->setAngularVelocity(Vec3(0));
-    rb->setKinematic(true);
-  }
+  holdStill(capsuleRb.get());
   playerSticked = true;
 }
 

@@ -27,8 +27,7 @@ void figthCapsuleControl::registerMethods(MethodTable& m) {
 
 float figthCapsuleControl::localHeight() const { return transform().localPosition().y; }
 
-// Held still on the wall: no motion, kinematic, clinging.
-static void holdStill(Rigidbody* rb) {
+void figthCapsuleControl::holdStill(Rigidbody* rb) {
   if (!rb) return;
   rb->setVelocity(Vec3(0));
   rb->setAngularVelocity(Vec3(0));

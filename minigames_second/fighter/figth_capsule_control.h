@@ -178,6 +178,8 @@ class figthCapsuleControl : public ComponentOf<figthCapsuleControl> {
   void moveOnWall();
   void glideBack();
   void setMaterials(const PhysicMaterial& m);
+  // No motion, kinematic.
+  static void holdStill(Rigidbody* rb);
   void restartBot();
 
   MissingRefs refs_;

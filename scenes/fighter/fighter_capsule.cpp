@@ -19,6 +19,7 @@
 #include "scenes/avatar/avatar_looks.h"
 #include "scenes/avatar/avatar_rig.h"
 #include "scenes/avatar/display_figure.h"
+#include "scenes/avatar/party_avatar.h"
 #include "scenes/fighter/aim_facing.h"
 #include "scenes/hammer/hammer_parts.h"
 
@@ -100,16 +101,7 @@ void buildFigure(Engine& e, Transform& scale, int side, PlayerSettings& hub, fig
     j->setConnectedBody(bodies[static_cast<size_t>(l.parent)]);
     j->setAxis(vec3::right);
     j->setSecondaryAxis(vec3::up);
-    j->setXMotion(JointMotion::Locked);
-    j->setYMotion(JointMotion::Locked);
-    j->setZMotion(JointMotion::Locked);
-    j->setAngularXMotion(JointMotion::Limited);
-    j->setAngularYMotion(JointMotion::Limited);
-    j->setAngularZMotion(JointMotion::Limited);
-    j->setLowAngularXLimit({l.lowX});
-    j->setHighAngularXLimit({l.highX});
-    j->setAngularYLimit({l.limitY});
-    j->setAngularZLimit({l.limitZ});
+    limitLikeThePart(*j, l);
     if (i == body_part::UpperRightArm || i == body_part::UpperLeftArm) c.armJoints.emplace_back(j);
     if (i == body_part::UpperRightLeg || i == body_part::UpperLeftLeg) c.legJoints.emplace_back(j);
   }
@@ -239,18 +231,17 @@ void addEffects(Engine& e, GameObject& capsule, figthCapsuleControl& c) {
   c.groundPart = particles(e, t, "GroundPart", false);
   c.winnerDownPart = particles(e, t, "WinnerDownPart", true);
   c.jumpPart = particles(e, t, "JumpPart", false);
-  ParticleSystem* fire = particles(e, t, "FirePart", false);
-  fire->main.startColor = Color(1, 0.5f, 0.1f);
-  c.firePart = fire;
-  ParticleSystem* ice = particles(e, t, "IcePart", false);
-  ice->main.startColor = Color(0.6f, 0.9f, 1);
-  c.icePart = ice;
-  ParticleSystem* fireGlow = particles(e, t, "FireBonusPart", true);
-  fireGlow->main.startColor = Color(1, 0.5f, 0.1f);
-  c.fireBonusPart = fireGlow;
-  ParticleSystem* iceGlow = particles(e, t, "IceBonusPart", true);
-  iceGlow->main.startColor = Color(0.6f, 0.9f, 1);
-  c.iceBonusPart = iceGlow;
+  // A burst when a bonus is taken, and a glow while it lasts.
+  auto tinted = [&](const char* name, bool glow, Color colour) {
+    ParticleSystem* p = particles(e, t, name, glow);
+    p->main.startColor = colour;
+    return p;
+  };
+  const Color fire(1, 0.5f, 0.1f), ice(0.6f, 0.9f, 1);
+  c.firePart = tinted("FirePart", false, fire);
+  c.icePart = tinted("IcePart", false, ice);
+  c.fireBonusPart = tinted("FireBonusPart", true, fire);
+  c.iceBonusPart = tinted("IceBonusPart", true, ice);
   GameObject* skullAt = child(e, "SkullPos", t, Vec3(0, 1.3f, 0));
   c.skullPartPos = &skullAt->transform();
   GameObject* skull = child(e, "Skull", t);

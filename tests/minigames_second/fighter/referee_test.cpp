@@ -169,5 +169,22 @@ TEST_F(Referee, ALowStickBelowAClimbedCapsuleLiftsItToTheUpperBorder) {
   EXPECT_FALSE(two->inUpperHeightReset);
 }
 
+// A capsule hit while it climbs its wall stays where the clash found it;
+// climbing on, it would push into the winner beside it.
+TEST_F(Referee, ACapsuleHitWhileItClimbsStopsThere) {
+  ASSERT_TRUE(begin());
+  const Vec3 wall = referee->fighterMain2->position();
+  place(*two, wall + Vec3(0, two->groundHeightBorder - 1, 0));
+  two->heightResetPos = two->transform().localPosition() + Vec3(0, 1, 0);
+  two->inHeightReset = true;
+  place(*one, wall + Vec3(-1.7f, two->groundHeightBorder - 0.7f, 0));
+  referee->checkWinner();
+  ASSERT_EQ(referee->whatWinner, 1);
+  const Vec3 held = two->transform().position();
+  runner.seconds(0.4f);
+  EXPECT_FALSE(two->inHeightReset);
+  EXPECT_NEAR(distance(two->transform().position(), held), 0, 1e-4f);
+}
+
 }  // namespace
 }  // namespace pd::testing

@@ -10,11 +10,11 @@
 #include "minigames_second/fighter/fighter_control.h"
 #include "minigames_second/fighter/figth_capsule_control.h"
 #include "platform/diag/log.h"
+#include "platform/input/input_system.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
-#include "platform/window/game_window.h"
 #include "platform/window/run_windowed.h"
 #include "scenes/register_scenes.h"
 #include "scenes/scene_names.h"
@@ -88,30 +88,26 @@ TEST_F(FighterWindow, ShowsBlueAndRedCapsulesOnTheirWallsAfterFourSeconds) {
   }
 }
 
+// Player 1's key, held and let go during play, leaps its capsule across.
 TEST_F(FighterWindow, PlayerOnesKeyLeapsItsCapsuleOffTheWall) {
-  GameWindow w(e, WindowOptions{});
-  ASSERT_TRUE(w.open());
-  bool ok = true;
-  auto run = [&](int frames) {
-    for (int i = 0; i < frames && ok; ++i) {
-      ok = w.pumpEvents();
-      w.frame(1.0f / 60);
-    }
-  };
-  run(1);
-  GameControl* gc = e.findObjectOfType<GameControl>();
-  ASSERT_NE(gc, nullptr);
-  for (int i = 0; i < 60 * 8 && ok && !gc->isStarted; ++i) run(1);
-  ASSERT_TRUE(ok);
-  figthCapsuleControl* one = capsule(1);
+  figthCapsuleControl* one = nullptr;
+  Vec3 from(0);
+  bool aimed = false;
+  InputTimeline keys;
+  keys.at(3.5f, [&](InputSystem&) {
+        one = capsule(1);
+        if (one) from = one->transform().position();
+      })
+      .press(3.5f, KeyCode::Space)
+      .at(3.8f, [&](InputSystem&) { aimed = one && one->inPress; })
+      .release(3.8f, KeyCode::Space);
+  input::play(std::move(keys));
+  WindowOptions o;
+  o.seconds = 4.3f;
+  o.sound = false;
+  ASSERT_EQ(runWindowed(e, o), 0);
   ASSERT_NE(one, nullptr);
-  const Vec3 from = one->transform().position();
-  w.postKey(one->forceKeycode, true);
-  run(20);
-  EXPECT_TRUE(one->inPress);
-  w.postKey(one->forceKeycode, false);
-  run(20);
-  ASSERT_TRUE(ok);
+  EXPECT_TRUE(aimed);
   EXPECT_FALSE(one->isSticked);
   EXPECT_GT(one->transform().position().x - from.x, 2) << "across the field";
 }
