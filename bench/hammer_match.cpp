@@ -25,6 +25,7 @@ constexpr Game Games[] = {
     {3, "hunter"},
     {7, "shooter"},
     {13, "runner"},
+    {14, "fighter"},
 };
 
 double peakMegabytes() {

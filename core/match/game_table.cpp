@@ -39,7 +39,7 @@ constexpr std::array<GameRow, 14> kGames = {{
      F::Players, 12, false},
     {G::Runner, "runner", sn::Game2, sn::Game2Index, G::Runner, kPartyRoundsToWin, C::Runner, F::Players, 13, true},
     {G::Fighter, "fighter", sn::Game2, sn::Game2Index, G::Fighter, kPartyRoundsToWin, C::Fighter, F::RoofFixed, 14,
-     false},
+     true},
     {G::Sniper, "sniper", sn::Game2, sn::Game2Index, G::Sniper, kPartyRoundsToWin, C::Sniper, F::SniperFixed, 15,
      false},
 }};

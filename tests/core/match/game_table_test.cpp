@@ -43,6 +43,7 @@ const std::set<int> kBuilt = {
     3,   // hunter
     7,   // shooter
     13,  // runner
+    14,  // fighter
 };
 
 const std::set<C> kJoystick1 = {C::JoystickPlayer1};

@@ -44,6 +44,7 @@ const FramedGame kFramedGames[] = {
     {3, "hunter"},
     {7, "shooter"},
     {13, "runner"},
+    {14, "fighter"},
 };
 
 struct FramingCase {
