@@ -4,7 +4,6 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
-#include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "scenes/avatar/party_avatar.h"
 #include "scenes/hammer/hammer_parts.h"
@@ -59,12 +58,6 @@ GameObject* buildBoxingRing(Engine& e, const BoxingRingLayout& l) {
   sun->transform().setRotation(euler(50, 30, 0));
   auto* light = sun->addComponent<Light>();
   light->type = LightType::Directional;
-
-  GameObject* cam = e.createObject("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform().setPosition(Vec3(0, l.cameraHeight, -l.cameraDistance));
-  cam->transform().lookAt(Vec3(0, 1.1f, 0));
-  cam->addComponent<Camera>()->fieldOfView = 45;
   return ring;
 }
 

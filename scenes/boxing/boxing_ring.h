@@ -1,8 +1,8 @@
 #pragma once
 // The ring of "2_GameSceneBoxing", centred on the world origin (the hit
 // pushes aim at it): a floor tagged "Ground", ropes that keep the boxers
-// in, a "Corner" zone at each end, the light and the camera looking along
-// +z at the boxers' sides.
+// in, a "Corner" zone at each end and the light. The camera is the boxing
+// camera's (boxing_camera.h).
 namespace pd {
 
 class Engine;
@@ -14,7 +14,6 @@ struct BoxingRingLayout {
   float ropeHeight = 2.5f; // m
   float cornerDepth = 0.8f;  // m, how far a "Corner" zone reaches in from the ropes
   float startX = 1.6f;     // m, the boxers start at -startX and +startX
-  float cameraHeight = 1.6f, cameraDistance = 8;  // m
 };
 
 GameObject* buildBoxingRing(Engine& e, const BoxingRingLayout& layout = {});

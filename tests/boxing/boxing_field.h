@@ -35,6 +35,9 @@ class BoxingField : public ::testing::Test {
   void SetUp() override {
     log::setPrintLevel(log::Level::Warning);
     gc = e.createObject("GameControlBoxing")->addComponent<GameControlBoxing>();
+    // Only what the boxers report reaches it; no match starts, so the
+    // boxers stay as spawned.
+    gc->setEnabled(false);
     repo = buildBoxingEffects(e);
     buildBoxingRing(e);
   }

@@ -124,6 +124,7 @@ TEST_F(Blows, HealthTakesEachKindOfBlowAndReportsItsSide) {
     h.health = c.before;
     bar[c.side - 1]->setFillAmount(0.5f);
     p->inDead = false;
+    gc->roundReported = false;  // each knock-out is a round of its own
     c.kind < 0 ? h.healthBombReduce() : h.healthReduce(c.kind);
     EXPECT_FLOAT_EQ(h.health, c.after);
     EXPECT_FLOAT_EQ(bar[c.side - 1]->fillAmount(), c.reported ? c.after * 0.01f : 0.5f);

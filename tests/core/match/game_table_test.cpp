@@ -100,8 +100,8 @@ TEST(GameTable, EveryGameHasTheRowThePartsGiveIt) {
     EXPECT_EQ(row->endRoomEntry, e.endRoomObject);
     // A party scene sets up 9 as the car drop, every other game as itself.
     EXPECT_EQ(row->setUpAs, e.number == 9 ? GameId::Drop : row->id);
-    // Only the hammer is built so far.
-    EXPECT_EQ(row->exists, e.number == 1);
+    // Only the hammer and boxing are built so far.
+    EXPECT_EQ(row->exists, e.number == 1 || e.number == 9);
   }
 }
 

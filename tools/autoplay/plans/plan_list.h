@@ -2,3 +2,4 @@
 // factory). The factory is defined in the plan's own file in this folder.
 // No include guard: plan_registry.cpp reads this list twice.
 PD_PLAN(1, makeHammerPlan)
+PD_PLAN(9, makeBoxingPlan)
