@@ -12,6 +12,7 @@ struct BoxingRingLayout {
   float halfWidth = 5;     // m, inner x extent of the ropes
   float halfDepth = 2;     // m, z extent of the floor
   float ropeHeight = 2.5f; // m
+  float wallHeight = 8;    // m: the ropes' hold reaches far above them, so no knock-back and hop clears it
   float cornerDepth = 0.8f;  // m, how far a "Corner" zone reaches in from the ropes
   float startX = 1.6f;     // m, the boxers start at -startX and +startX
 };
