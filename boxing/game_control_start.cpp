@@ -110,7 +110,7 @@ void GameControlBoxing::registerWithAdverts() {
 // Two players at the two ends of the device: the interface turns round and
 // the boxers swap ends, each turned towards the other.
 void GameControlBoxing::mirrorForTwo() {
-  if (!mirroredLayout() || inBot) return;
+  if (!mirroredLayout() || withBot != 0) return;
   for (const Ref<GameObject>& g : ReverseObje)
     if (g) g->transform().setLocalScale(Vec3(-1, 1, 1));
   place(player1.get(), body2SourcePos, -kMirrorTurn);
