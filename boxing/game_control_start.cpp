@@ -24,7 +24,7 @@ namespace pd {
 
 namespace {
 constexpr float kStartDelay = 0.25f;  // s, scaled: controls and tutorial
-constexpr int kTutorialLoads = 3;     // loads that show the tutorial after a reset of its count
+constexpr int kLastTutorialCount = 2; // the stored count up to which a load shows the tutorial
 constexpr float kMirrorTurn = 20;     // degrees each boxer turns in the mirrored start
 
 bool mirroredLayout() { return prefs().getString(keys::JoystickLeftRightSC) != "False"; }
@@ -153,7 +153,7 @@ void GameControlBoxing::checkSounds() {
 }
 
 void GameControlBoxing::StartDelay() {
-  const bool tutorial = gameStartCount <= kTutorialLoads - 1;
+  const bool tutorial = gameStartCount <= kLastTutorialCount;
   if (tutorial) {
     ++gameStartCount;
     prefs().setInt(keys::startCount, gameStartCount);
