@@ -71,7 +71,9 @@ void buildIntro(PartySceneKit& kit, GameControlBoxing& gc, GameObject* canvas) {
   control->gamecontrol = &gc;
   control->clickSound = kit.sound("clickSound", intro, false, 0.2f);
   AnimationClip clip{"introPanelAnim", kIntroLength, WrapMode::Once};
-  clip.curves("introText").localScale = {{0, Vec3(0)}, {kIntroClickAt, Vec3(1.3f)}, {kIntroLength, Vec3(1)}};
+  // Gone again as the fight begins.
+  clip.curves("introText").localScale = {
+      {0, Vec3(0)}, {kIntroClickAt, Vec3(1.3f)}, {kIntroLength - 0.2f, Vec3(1)}, {kIntroLength, Vec3(0)}};
   clip.events.push_back({kIntroClickAt, "clickPlay", {}});
   clip.events.push_back({kIntroLength, "introFinish", {}});
   auto* anim = intro->addComponent<Animation>();

@@ -159,7 +159,9 @@ TEST(PartyduelRun, ABoxingMatchForTwoEndsStartedOrAttached) {
   for (const RunResult* r : {&started, &attached}) {
     ASSERT_EQ(r->status, 0) << r->errors;
     ASSERT_EQ(r->events("match_end").size(), 1u) << joined(r->lines);
-    const std::string& last = r->events("round").back();
+    const std::vector<std::string> rounds = r->events("round");
+    ASSERT_FALSE(rounds.empty());
+    const std::string& last = rounds.back();
     EXPECT_TRUE(last.find("\"p1Rounds\":2") != std::string::npos || last.find("\"p2Rounds\":2") != std::string::npos)
         << last;
   }
