@@ -33,7 +33,7 @@ constexpr std::array<GameRow, 14> kGames = {{
     {G::Finder, "finder", sn::Game, sn::GameIndex, G::Finder, kPartyRoundsToWin, C::Joysticks, F::Players, 7, false},
     // A party scene sets up a stored 9 as the car drop.
     {G::Boxing, "boxing", sn::Boxing, sn::BoxingIndex, G::Drop, kBoxingRoundsToWin, C::Joysticks, F::OwnScene, 8,
-     false},
+     true},
     {G::Drop, "car drop", sn::Game, sn::GameIndex, G::Drop, kPartyRoundsToWin, C::Joysticks, F::Players, 9, false},
     {G::Restaurant, "restaurant", sn::Game2, sn::Game2Index, G::Restaurant, kPartyRoundsToWin, C::Joysticks,
      F::Players, 12, false},

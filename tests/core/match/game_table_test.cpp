@@ -42,6 +42,7 @@ const std::set<int> kBuilt = {
     2,   // slicer
     3,   // hunter
     7,   // shooter
+    9,   // boxing
     13,  // runner
     14,  // fighter
 };
