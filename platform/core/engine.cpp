@@ -329,6 +329,7 @@ void Engine::destroyNow(GameObject& root) {
     auto& sib = p->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), &root.transform()), sib.end());
     root.transform().parent_ = nullptr;
+    hierarchyChanged();
   }
   // Detach deepest first; memory is freed once no list points at it.
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
@@ -383,6 +384,7 @@ GameObject* Engine::cloneTree(const GameObject& src, Transform* parent,
   dst->tag = src.tag;
   dst->layer = src.layer;
   dst->activeSelf_ = src.activeSelf_;
+  hierarchyChanged();
   map.emplace_back(const_cast<GameObject*>(&src), dst);
   for (const auto& c : src.components_) {
     if (c.get() == src.transform_) {

@@ -64,6 +64,11 @@ class Engine {
   int forcedCollections = 0;
   void forceGC() { ++forcedCollections; }
 
+  // Grows whenever an object is switched on or off or moves to another
+  // parent, so objects can cache whether they are active in the hierarchy.
+  uint64_t hierarchyEpoch() const { return hierarchyEpoch_; }
+  void hierarchyChanged() { ++hierarchyEpoch_; }
+
   // Services.
   Random& random() { return random_; }
   SettingsStore& store();
@@ -105,6 +110,7 @@ class Engine {
   std::function<void()> afterFixedStep;
 
  private:
+  uint64_t hierarchyEpoch_ = 1;
   bool findable(const Component& c) const;
   void runFixedStep();
   template <class F>

@@ -96,6 +96,9 @@ class GameObject final : public Object {
   }
   Engine* engine_;
   bool activeSelf_ = true;
+  // activeInHierarchy() as of the engine's hierarchy epoch `activeEpoch_`.
+  mutable uint64_t activeEpoch_ = 0;
+  mutable bool activeCached_ = false;
   bool persistent_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::shared_ptr<Component>> components_;

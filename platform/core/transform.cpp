@@ -100,6 +100,7 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
   uint64_t before = poseVersion();
   parent_ = p;
   if (p) p->children_.push_back(this);
+  engine().hierarchyChanged();
   if (worldPositionStays) {
     setPosition(wp);
     setRotation(wr);

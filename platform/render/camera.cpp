@@ -76,7 +76,7 @@ Ray Camera::screenPointToRay(const Vec3& screen) const {
   return viewportPointToRay(Vec3(s.x > 0 ? screen.x / s.x : 0, s.y > 0 ? screen.y / s.y : 0, 0));
 }
 
-bool Camera::sees(const Bounds& box) const {
+Camera::Frustum Camera::frustum() const {
   const Transform& t = transform();
   Vec3 pos = t.position();
   Vec3 r = t.right(), u = t.up(), f = t.forward();
@@ -85,19 +85,18 @@ bool Camera::sees(const Bounds& box) const {
   float ov = orthographic ? orthographicSize : 0;
   float oh = ov * aspect();
   // Inward planes n.p + d >= 0, written in view space then carried to world.
-  struct Plane {
-    Vec3 n;
-    float d;
-  };
   auto plane = [&](const Vec3& viewN, float viewD) {
     Vec3 n = r * viewN.x + u * viewN.y + f * viewN.z;
-    return Plane{n, viewD - dot(n, pos)};
+    return Frustum::Plane{n, viewD - dot(n, pos)};
   };
-  const Plane planes[6] = {
+  return Frustum{{
       plane(Vec3(0, 0, 1), -nearClipPlane), plane(Vec3(0, 0, -1), farClipPlane),
       plane(Vec3(1, 0, th), oh),            plane(Vec3(-1, 0, th), oh),
       plane(Vec3(0, 1, tv), ov),            plane(Vec3(0, -1, tv), ov),
-  };
+  }};
+}
+
+bool Camera::Frustum::sees(const Bounds& box) const {
   for (const Plane& p : planes) {
     // The box corner furthest along the plane normal.
     Vec3 far = box.center + Vec3(p.n.x >= 0 ? box.extents.x : -box.extents.x,

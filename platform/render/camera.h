@@ -36,7 +36,17 @@ class Camera final : public ComponentOf<Camera> {
   Ray viewportPointToRay(const Vec3& viewport) const;
   Ray screenPointToRay(const Vec3& screen) const;
   // True when any part of the box is inside the view volume.
-  bool sees(const Bounds& worldBox) const;
+  bool sees(const Bounds& worldBox) const { return frustum().sees(worldBox); }
+  // The view volume's six inward planes, worked out once to test many boxes.
+  struct Frustum {
+    struct Plane {
+      Vec3 n;
+      float d;
+    };
+    Plane planes[6];
+    bool sees(const Bounds& worldBox) const;
+  };
+  Frustum frustum() const;
 
   void onEnable() override;
 

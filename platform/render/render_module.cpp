@@ -66,9 +66,10 @@ void RenderModule::onAnimation() {
 
 void RenderModule::onVisibility() {
   sweep(renderers_);
-  std::vector<Camera*> seeing;
+  // Each camera's planes once per frame, not once per renderer.
+  seeing_.clear();
   for (Camera* c : cameras())
-    if (c->isActiveAndEnabled() && !c->pendingDestroy()) seeing.push_back(c);
+    if (c->isActiveAndEnabled() && !c->pendingDestroy()) seeing_.push_back(c->frustum());
   // Index loop: a callback may enable a renderer that joins the list.
   for (size_t i = 0; i < renderers_.size(); ++i) {
     Renderer* r = renderers_[i].get();
@@ -76,8 +77,8 @@ void RenderModule::onVisibility() {
     bool now = false;
     if (r->isActiveAndEnabled()) {
       Bounds box = r->bounds();
-      for (Camera* c : seeing)
-        if (c->sees(box)) {
+      for (const Camera::Frustum& c : seeing_)
+        if (c.sees(box)) {
           now = true;
           break;
         }

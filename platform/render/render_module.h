@@ -5,6 +5,7 @@
 
 #include "platform/core/module.h"
 #include "platform/core/ref.h"
+#include "platform/render/camera.h"
 
 namespace pd {
 
@@ -37,6 +38,7 @@ class RenderModule final : public EngineModule {
   int height_ = 1080;
   std::vector<Ref<Camera>> cameras_;
   std::vector<Ref<Renderer>> renderers_;
+  std::vector<Camera::Frustum> seeing_;  // reused each frame
   std::vector<Ref<ParticleSystem>> particles_;
 };
 

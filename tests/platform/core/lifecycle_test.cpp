@@ -183,3 +183,24 @@ TEST(Transform, WorldPoseComposesThroughScaledRotatedParents) {
   c->transform().setParent(nullptr);
   EXPECT_NEAR(c->transform().position().y, 4, 1e-4);
 }
+
+// Whether an object is active is cached between changes; every kind of change
+// anywhere above it must show at once.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChangeAbove) {
+  GameObject* top = e.createObject("top");
+  GameObject* mid = e.createObject("mid", &top->transform());
+  GameObject* leaf = e.createObject("leaf", &mid->transform());
+  GameObject* other = e.createObject("other");
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  top->setActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy()) << "a grandparent switched off";
+  top->setActive(true);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  other->setActive(false);
+  mid->transform().setParent(&other->transform());
+  EXPECT_FALSE(leaf->activeInHierarchy()) << "moved under a switched-off parent";
+  mid->transform().setParent(nullptr);
+  EXPECT_TRUE(leaf->activeInHierarchy()) << "moved out again";
+  GameObject* copy = e.instantiate(*mid, &other->transform());
+  EXPECT_FALSE(copy->transform().find("leaf")->gameObject().activeInHierarchy()) << "a clone under it";
+}
