@@ -242,9 +242,12 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
   menu->MoreGames = &more->gameObject();
   GameObject* moreButton = b.button("MoreGamesButton", canvas, {{1, 0}, {-160, 120}, {260, 110}}, "MORE", kPlain,
                                     {{menu, "MoreGamesButton"}});
-  control.settingsPanel = buildSettingsPanel(b, canvas, control);
   if (settingControl* sound = control.settingscontrol.get())
     buildMenuSettings(e, {canvas, *control.settingsPanel, logo->gameObject()}, *sound, sounds);
+  // The panel is built early for the wardrobes' joystick previews, but it must
+  // lie over the room's buttons (its rate-us box covers MORE).
+  Transform& settingsOnTop = control.settingsPanel->transform();
+  settingsOnTop.setSiblingIndex(settingsOnTop.parent()->childCount() - 1);
   GameObject* go = menu_ui::panel(e, "goPanel", canvas, kDark, false);
   b.button("GoButton", *go, {{0.5f, 0.5f}, {0, 0}, {400, 160}}, "GO", kPlay, {{&control, "goButton"}});
   control.goPanel = go;
