@@ -12,9 +12,11 @@
 #include "platform/physics/configurable_joint.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/world.h"
+#include "platform/render/renderer.h"
 #include "scenes/avatar/avatar_looks.h"
 #include "scenes/avatar/avatar_rig.h"
 #include "scenes/avatar/avatar_tuning.h"
+#include "scenes/looks/figure_looks.h"
 
 namespace pd {
 
@@ -215,6 +217,8 @@ GameObject* buildPartyAvatar(Engine& e, const AvatarOptions& o) {
   hub->shapeBombForce = avatar_tuning::bombPush;
   addAvatarEffects(e, *avatar, *hub, *parts[body_part::Head], *parts[body_part::Root]);
   wearSideColour(*hub);
+  GameObject& head = *parts[body_part::Head];
+  addSkinControl(e, *avatar, hub->baseMesh.get(), &head.transform().getChild(0)->gameObject(), side, o.bot);
 
   if (!o.bot) {
     Joystick* js = o.joystick;

@@ -6,6 +6,8 @@
 #include "core/endroom/end_room_control.h"
 #include "core/helpers/decor_motion.h"
 #include "core/match/game_control.h"
+#include "frontend/looks/random_skin_set.h"
+#include "frontend/looks/skin_control.h"
 #include "platform/anim/legacy_animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "scenes/avatar/display_figure.h"
 #include "scenes/hammer/hammer_parts.h"
+#include "scenes/looks/figure_looks.h"
 
 namespace pd {
 
@@ -83,9 +86,11 @@ struct Figure {
   Animation* anim;
   GameObject* trophy;
   GameObject* name;
+  SkinControl* skin;
 };
 
-Figure figure(Engine& e, Transform& stage, const char* name, int side, float x, const char* label, bool active) {
+Figure figure(Engine& e, Transform& stage, const char* name, int side, float x, const char* label, bool active,
+              bool bot = false) {
   DisplayFigureOptions o;
   o.name = name;
   o.side = side;
@@ -93,7 +98,8 @@ Figure figure(Engine& e, Transform& stage, const char* name, int side, float x, 
   o.yawDegrees = 180;  // facing the room's camera
   o.parent = &stage;
   o.active = active;
-  Figure f{buildDisplayFigure(e, o), nullptr, nullptr, nullptr};
+  Figure f{buildDisplayFigure(e, o), nullptr, nullptr, nullptr, nullptr};
+  f.skin = addSkinControl(e, *f.body.root, f.body.body, f.body.anchors[body_part::Head], side, bot);
   f.anim = f.body.root->addComponent<Animation>();
   addPoses(*f.anim);
   // The end-room menu has each figure look at the time once.
@@ -188,7 +194,7 @@ endRoomControl* buildEndRoomStage(Engine& e, GameObject* gameCamera, const EndRo
   Figure p1 = figure(e, s, "EndFigureP1", 1, -half, "P1", true);
   Figure p2 = figure(e, s, "EndFigureP2", 2, half, "P2", true);
   // Shown instead of player 2's in one-player mode, when the room starts.
-  Figure bot = figure(e, s, "EndFigureBot", 2, half, "CPU", false);
+  Figure bot = figure(e, s, "EndFigureBot", 2, half, "CPU", false, true);
   room->animPl1 = p1.anim;
   room->animPl2 = p2.anim;
   room->animBot = bot.anim;
@@ -196,12 +202,15 @@ endRoomControl* buildEndRoomStage(Engine& e, GameObject* gameCamera, const EndRo
   room->trophyPl2 = p2.trophy;
   room->trophyBot = bot.trophy;
   room->P1ANDP2TEXT = {p1.name, p2.name, bot.name};
-  // Until the wardrobe's look appliers sit on the figures, the slots name the
-  // figures themselves: the room still swaps player 2's figure for the
-  // computer's, dressing them does nothing, and they keep their side colours.
-  room->skinControlP1 = &p1.body.root->transform();
-  room->skinControlP2 = &p2.body.root->transform();
-  room->skinControlBot = &bot.body.root->transform();
+  room->skinControlP1 = p1.skin;
+  room->skinControlP2 = p2.skin;
+  room->skinControlBot = bot.skin;
+  // Dresses the figures, costume parts included, each time the room shows.
+  randomSkinSet* dresser = buildLookDresser(e, &r, "EndRoomLooks");
+  dresser->skinControlP1 = p1.skin;
+  dresser->skinControlP2 = p2.skin;
+  dresser->skinControlBot = bot.skin;
+  dresser->APR_PlayerP1EndRoom = dresser->APR_PlayerP2EndRoom = dresser->APR_PlayerBOTEndRoom = room;
   wireParts(p1.body,
             {&room->Head, &room->Body, &room->UpperRightArm, &room->LowerRightArm, &room->UpperLeftArm,
              &room->LowerLeftArm, &room->UpperRightLeg, &room->LowerRightLeg, &room->UpperLeftLeg,

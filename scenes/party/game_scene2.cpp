@@ -3,6 +3,7 @@
 #include "core/match/game_control.h"
 #include "scenes/camera/follow_targets.h"
 #include "scenes/effects/particle_repo_scene.h"
+#include "scenes/looks/figure_looks.h"
 #include "scenes/party/party_scene_kit.h"
 #include "scenes/scene_builders.h"
 
@@ -17,6 +18,8 @@ void buildGameScene2(Engine& e) {
   followMatchAvatars(*kit.gc->camControl, *kit.gc);
   followMatchAvatars(*kit.gc->camControlRoof, *kit.gc);
   // ---- end effect pool and camera follow targets ----
+  // Made after the match controller, so the match's avatars are set up when it starts.
+  buildLookDresser(e, nullptr, "RandomSkinSet");
 }
 
 }  // namespace pd

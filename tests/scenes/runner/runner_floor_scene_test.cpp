@@ -154,14 +154,17 @@ TEST_P(RunnerFieldModes, OnlyTheComputerIsToldOfADrop) {
         return floor->inDown;
       },
       8));
-  run.seconds(2.5f);
+  // The tiles come back up unless someone fell through them and the round
+  // ended with them down (which group drops is the random stream's pick).
+  ASSERT_TRUE(run.until([&] { return !floor->inDown || gc->inDead; }, 4));
   EXPECT_EQ(told, onePlayer);
   EXPECT_TRUE(placesMatch);
   EXPECT_EQ(bot.isStarted, onePlayer);
-  if (onePlayer) {
-    EXPECT_FALSE(bot.inSignal) << "told again when the tiles are back";
-  } else {
+  if (!onePlayer) {
     EXPECT_TRUE(bot.groundsToDown.empty());
+  } else if (!gc->inDead) {
+    run.frames(1);
+    EXPECT_FALSE(bot.inSignal) << "still warned when the tiles are back";
   }
 }
 
