@@ -30,9 +30,19 @@ SkinControl* addSkinControl(Engine& e, GameObject& figure, SkinnedMeshRenderer* 
   return skin;
 }
 
-randomSkinSet* buildLookDresser(Engine& e, Transform* parent, const char* name) {
+randomSkinSet* buildLookDresser(Engine& e, Transform* parent, const char* name, const randomSkinSet* sharing) {
   GameObject* root = e.createObject(name, parent);
   auto* dresser = root->addComponent<randomSkinSet>();
+  dresser->skinInts.assign(kComputerLooks.begin(), kComputerLooks.end());
+  if (sharing) {
+    dresser->Kostum1Bear = sharing->Kostum1Bear;
+    dresser->Kostum2Unicorn = sharing->Kostum2Unicorn;
+    dresser->Kostum3Robo = sharing->Kostum3Robo;
+    dresser->Kostum4Dino = sharing->Kostum4Dino;
+    dresser->Kostum5Plumbo = sharing->Kostum5Plumbo;
+    dresser->Kostum6Cubrik = sharing->Kostum6Cubrik;
+    return dresser;
+  }
   // The templates hang on anchors of their own at the origin, so a template
   // pose is the piece's place on its anchor.
   GameObject* templates = e.createObject("CostumeTemplates", &root->transform());
@@ -49,7 +59,6 @@ randomSkinSet* buildLookDresser(Engine& e, Transform* parent, const char* name) 
   dresser->Kostum4Dino = set(CostumeSet::Dino);
   dresser->Kostum5Plumbo = set(CostumeSet::Plumbo);
   dresser->Kostum6Cubrik = set(CostumeSet::Cubrik);
-  dresser->skinInts.assign(kComputerLooks.begin(), kComputerLooks.end());
   templates->setActive(false);
   return dresser;
 }

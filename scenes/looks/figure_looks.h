@@ -17,9 +17,11 @@ class randomSkinSet;
 SkinControl* addSkinControl(Engine& e, GameObject& figure, SkinnedMeshRenderer* body, GameObject* headAnchor,
                             int player, bool bot);
 
-// A dresser under `parent` with its own hidden costume templates and the
-// looks the computer may draw. Its figures are filled by the caller, or, on
-// the play area, taken from the match when it starts.
-randomSkinSet* buildLookDresser(Engine& e, Transform* parent, const char* name);
+// A dresser under `parent` with the looks the computer may draw, and hidden
+// costume templates of its own, or those of `sharing`. Its figures are
+// filled by the caller, or, on the play area, taken from the match when it
+// starts.
+randomSkinSet* buildLookDresser(Engine& e, Transform* parent, const char* name,
+                                const randomSkinSet* sharing = nullptr);
 
 }  // namespace pd

@@ -1,6 +1,7 @@
 // "2_GameScene": the match controller with the first scene's mini-games.
 #include "core/camera/camera_follow.h"
 #include "core/match/game_control.h"
+#include "frontend/looks/random_skin_set.h"
 #include "scenes/camera/follow_targets.h"
 #include "scenes/effects/particle_repo_scene.h"
 #include "scenes/looks/figure_looks.h"
@@ -19,7 +20,8 @@ void buildGameScene(Engine& e) {
   followMatchAvatars(*kit.gc->camControlRoof, *kit.gc);
   // ---- end effect pool and camera follow targets ----
   // Made after the match controller, so the match's avatars are set up when it starts.
-  buildLookDresser(e, nullptr, "RandomSkinSet");
+  GameObject* endRoom = kit.gc->EndRoom.get();
+  buildLookDresser(e, nullptr, "RandomSkinSet", endRoom ? endRoom->getComponentInChildren<randomSkinSet>(true) : nullptr);
 }
 
 }  // namespace pd
