@@ -61,6 +61,8 @@ void GoogleAdMobController::ShowRewardedAd(int HowAds) {
   // One transaction on the stored wallet, so coins paid meanwhile are kept.
   prefs().addInt(keys::moneyPR, coinsOf(HowAds));
   if (HowAds == 0) RewerdedOk = true;
+  if (HowAds == 1) RewerdedOkDaily = true;
+  if (HowAds == 2) RewerdedOkWeekly = true;
   if (HowAds == 3) Time::setTimeScale(0);
 }
 

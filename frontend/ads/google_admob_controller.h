@@ -24,6 +24,9 @@ class GoogleAdMobController : public ComponentOf<GoogleAdMobController, Intersti
 
   // Raised by a paid coin advert (kind 0); the player 1 shop consumes it.
   bool RewerdedOk = false;
+  // Raised by a paid daily (kind 1) or weekly (kind 2) gift advert; the gift
+  // panel consumes them and stamps the claim.
+  bool RewerdedOkDaily = false, RewerdedOkWeekly = false;
   Ref<GameObject> RewerdedNotYet;  // the coin advert is not ready (1 s)
   Ref<GameObject> rewerdedReady;   // a costume advert is not ready (1.5 s)
   // Not clickable for 2 s after every paid rewarded advert.
@@ -45,6 +48,8 @@ class GoogleAdMobController : public ComponentOf<GoogleAdMobController, Intersti
   // A rewarded interstitial that takes one advert off costume `DressNumber`
   // (0 to 5), never below 0.
   void ShowRewardedInterstitialAdDress(int DressNumber);
+  // Loads the next interstitial and rewarded adverts (nothing to load yet).
+  void Start_OnLoadInterstitial_RewerdedAds() {}
 
   void registerMethods(MethodTable& m) override;
   void RewerdedNotYetDelay();

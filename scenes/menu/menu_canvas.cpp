@@ -28,6 +28,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "scenes/joystick_skins.h"
+#include "scenes/menu/gift_panel.h"
 #include "scenes/menu/menu_room.h"
 #include "scenes/menu/menu_ui.h"
 #include "scenes/menu/wardrobe_panel.h"
@@ -248,6 +249,7 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
   // lie over the room's buttons (its rate-us box covers MORE).
   Transform& settingsOnTop = control.settingsPanel->transform();
   settingsOnTop.setSiblingIndex(settingsOnTop.parent()->childCount() - 1);
+  buildGiftPanel(e, canvas, ads, sounds);
   GameObject* go = menu_ui::panel(e, "goPanel", canvas, kDark, false);
   b.button("GoButton", *go, {{0.5f, 0.5f}, {0, 0}, {400, 160}}, "GO", kPlay, {{&control, "goButton"}});
   control.goPanel = go;
