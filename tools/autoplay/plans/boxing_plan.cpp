@@ -1,5 +1,6 @@
 // Boxing: lean in towards the other boxer, punch when close, hop now and
-// then, and back off for a moment after landing a super blow. The side
+// then, back off for a moment after landing a super blow or when standing
+// so close that punches go past, and rest the arms while they hang. The side
 // plays through the hold buttons of its control group on screen, whichever
 // layout the match chose.
 #include <cmath>
@@ -18,6 +19,7 @@ namespace {
 
 struct BoxingStyle {
   float reach = 1.2f;               // m between the boxers' legs: close enough to punch
+  float tooClose = 0.7f;            // m: closer than this a glove reaches past the other
   float punchSeconds = 0.12f;       // how long a thumb stays on punch
   float punchGapMin = 0.12f, punchGapMax = 0.4f;  // s between punches
   float hopGapMin = 0.6f, hopGapMax = 1.5f;          // s between hops
@@ -51,7 +53,7 @@ class BoxingPlan final : public Plan {
 
     const char* toward = forwardCloses ? "ForwardButton" : "BackButton";
     const char* away = forwardCloses ? "BackButton" : "ForwardButton";
-    const char* lean = backOff_ > 0 ? away : gap > style_.reach ? toward : nullptr;
+    const char* lean = backOff_ > 0 || gap < style_.tooClose ? away : gap > style_.reach ? toward : nullptr;
     for (const char* name : {"ForwardButton", "BackButton"}) {
       GameObject* b = button(name);
       if (!b) continue;
@@ -61,7 +63,8 @@ class BoxingPlan final : public Plan {
         f.controls.release(*b);
     }
 
-    punchStep(f, button("PunchButton"), gap);
+    // Limp arms land nothing, and every press keeps the stamina from refilling.
+    punchStep(f, button("PunchButton"), self->inLow ? 1e9f : gap);
     hopStep(f, button("JumpButton"), gap);
   }
 
