@@ -63,7 +63,7 @@ inline constexpr float torqWaitMin = 0.2f, torqWaitMax = 0.4f;
 // The computer's close range: the distance between the two boxers' legs
 // below which it punches instead of closing in (m; the brain compares
 // squares).
-inline constexpr float botReach = 1.3f;
+inline constexpr float botReach = 1.2f;
 
 // The computer's levels (s): punch hold, pause between punches, pause
 // before each forward push. Level 2 is an even fight for the scripted
@@ -73,9 +73,9 @@ struct Level {
   float punchHold[2], punchTime[2], torqTime[2];
 };
 inline constexpr int level = 2;
-inline constexpr Level level1{{0.1f, 0.15f}, {0.9f, 1.4f}, {0.8f, 1.2f}};
-inline constexpr Level level2{{0.12f, 0.2f}, {0.5f, 0.9f}, {0.5f, 0.9f}};
-inline constexpr Level level3{{0.15f, 0.25f}, {0.3f, 0.6f}, {0.3f, 0.6f}};
+inline constexpr Level level1{{0.12f, 0.2f}, {0.6f, 1.0f}, {0.6f, 1.0f}};
+inline constexpr Level level2{{0.17f, 0.27f}, {0.38f, 0.6f}, {0.3f, 0.5f}};
+inline constexpr Level level3{{0.18f, 0.28f}, {0.35f, 0.55f}, {0.3f, 0.5f}};
 inline constexpr float smartPunchTime[2] = {0.3f, 0.5f};
 inline constexpr float level1TorqWait[2] = {0.15f, 0.3f};
 }  // namespace bot

@@ -61,7 +61,7 @@ void tuneMatch(gameSettingsBoxing& s) {
 // starts at 6 a second, or 2 after going low, and speeds up as it goes.
 void tuneStamina(GameControlBoxing& gc) {
   gc.strength1 = gc.strength2 = 100;
-  gc.reduceStrength = 40;
+  gc.reduceStrength = 25;
   gc.strengthFill1 = gc.strengthFill2 = gc.strengthFillReset1 = gc.strengthFillReset2 = 6;
   gc.strengthFillLow = 2;
   gc.strengthColorReset = Color(0.15f, 0.15f, 0.15f, 0.6f);

@@ -44,7 +44,7 @@ TEST(BoxingBotShare, Diag) {
   auto inner = p.eachFrame;
   p.eachFrame = [inner](Engine& e) {
     inner(e);
-    if (Time::frameCount() % 25 || Time::time() < 18 || Time::time() > 30) return;
+    if (Time::frameCount() % 1000) return;
     auto* gc = e.findObjectOfType<GameControlBoxing>();
     if (!gc || !gc->botPlayer2 || !gc->player1) return;
     auto* bot = gc->botPlayer2.get();

@@ -24,6 +24,7 @@ struct BoxingStyle {
   float punchGapMin = 0.12f, punchGapMax = 0.4f;  // s between punches
   float hopGapMin = 0.6f, hopGapMax = 1.5f;          // s between hops
   float backOffSeconds = 0.6f;      // after landing a super blow
+  float restSeconds = 2.5f;         // without punching once the arms come back
 };
 
 // The groups a side's buttons may sit in: normal, mirrored, against the computer.
@@ -64,7 +65,9 @@ class BoxingPlan final : public Plan {
     }
 
     // Limp arms land nothing, and every press keeps the stamina from refilling.
-    punchStep(f, button("PunchButton"), self->inLow ? 1e9f : gap);
+    if (self->inLow) rest_ = style_.restSeconds;
+    rest_ -= f.dt;
+    punchStep(f, button("PunchButton"), rest_ > 0 ? 1e9f : gap);
     hopStep(f, button("JumpButton"), gap);
   }
 
@@ -101,13 +104,14 @@ class BoxingPlan final : public Plan {
     untilPunch_ = between(style_.punchGapMin, style_.punchGapMax);
   }
 
-  // Hops carry a boxer in faster while it is still out of reach.
+  // Hops carry a boxer in faster while it is still out of reach, and out
+  // of a clinch.
   void hopStep(PlanFrame& f, GameObject* jump, float gap) {
     if (!jump) return;
     untilHop_ -= f.dt;
     if (untilHop_ > 0) return;
     untilHop_ = between(style_.hopGapMin, style_.hopGapMax);
-    if (gap > style_.reach + 0.3f) f.controls.tap(*jump);
+    if (gap > style_.reach + 0.3f || gap < style_.tooClose) f.controls.tap(*jump);
   }
 
   float between(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
@@ -115,7 +119,7 @@ class BoxingPlan final : public Plan {
   int side_;
   BoxingStyle style_;
   std::mt19937 rng_;
-  float untilPunch_ = 0, punchHeld_ = 0, untilHop_ = 1, backOff_ = 0;
+  float untilPunch_ = 0, punchHeld_ = 0, untilHop_ = 1, backOff_ = 0, rest_ = 0;
   bool superArmed_ = false;
 };
 
