@@ -168,6 +168,7 @@ class playerControllerBoxing : public ComponentOf<playerControllerBoxing> {
   void botLeanStep();
   void punchStep();
   void jumpStep();
+  void jumpKick(float buttLow, float buttHigh);
   void matchPunch(bool held);
   void setHingeSpring(float spring);
   void drive(ConfigurableJoint* j, const JointDrive& d);

@@ -2,7 +2,6 @@
 // pushes (in real time, so a push keeps its length in slowed time), the
 // computer's punch with its glove, the jump, the reaction to a blow and the
 // menu's alternating demo punches.
-#include "boxing/blow_sensors.h"
 #include "boxing/game_control.h"
 #include "boxing/hit_controller.h"
 #include "boxing/player_controller.h"
@@ -49,17 +48,7 @@ Routine playerControllerBoxing::lean(int whatDirect) {
 void playerControllerBoxing::jumpControl() {
   if (!grounded() || !isStarted || inDead) return;
   if (isGrounded) playSound(groundJumpSound);
-  if (ragdollRigid && ragdoll) {
-    ragdollRigid->addForce(ragdoll->up() * jumpForce, ForceMode::VelocityChange);
-    ragdollRigid->setAngularVelocity(Vec3(0));
-  }
-  if (inHit || !ragdoll) return;
-  const float pitch = ragdoll->localEulerAngles().x;
-  if (pitch <= kButtLow || pitch >= kButtHigh) return;
-  if (headControl) headControl->inPunch = true;
-  if (fusePart1) fusePart1->play();
-  if (fusePart2) fusePart2->play();
-  playPick(fuseHeadSounds, 2);
+  jumpKick(kButtLow, kButtHigh);
 }
 
 void playerControllerBoxing::dash() {
