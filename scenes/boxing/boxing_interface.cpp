@@ -36,7 +36,7 @@ constexpr Color kStarColour{1, 0.85f, 0.1f};
 constexpr Color kHealthColour{0.95f, 0.95f, 0.95f};
 constexpr Vec2 kStaminaBar{360, 18};  // px
 constexpr Vec2 kThunder{28, 28};      // px
-constexpr Color kStaminaColour{1, 0.8f, 0.2f};
+constexpr Color kStaminaColour{1, 0.85f, 0.3f};  // off the boxers' red
 constexpr Color kIconFull{0, 1, 1, 1};
 constexpr float kFlash = 0.25f;     // s: a health bar's hit flash
 constexpr float kLowPulse = 0.6f;   // s: one beat of a low stamina bar
