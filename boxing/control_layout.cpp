@@ -1,5 +1,9 @@
 #include "boxing/control_layout.h"
 
+#include "core/keys/store_keys.h"
+#include "platform/core/engine.h"
+#include "platform/store/settings_store.h"
+
 namespace pd {
 
 BoxingControlLayout boxingControlLayout(bool againstComputer, bool mirrored) {
@@ -13,5 +17,7 @@ BoxingControlLayout boxingControlLayout(bool againstComputer, bool mirrored) {
   }
   return l;
 }
+
+bool mirroredBoxingLayout() { return prefs().getString(keys::JoystickLeftRightSC) != "False"; }
 
 }  // namespace pd

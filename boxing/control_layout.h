@@ -16,4 +16,8 @@ struct BoxingControlLayout {
 
 BoxingControlLayout boxingControlLayout(bool againstComputer, bool mirrored);
 
+// The stored layout: mirrored unless "JoystickLeftRightSC" is "False" (also
+// when it was never written).
+bool mirroredBoxingLayout();
+
 }  // namespace pd

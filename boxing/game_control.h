@@ -12,14 +12,16 @@
 // The code is split by job: the scene start (game_control_start.cpp), the
 // frame, pause and buttons (game_control_flow.cpp), the knock-outs and round
 // ends (game_control_rounds.cpp) and what the fighters report
-// (game_control.cpp). Stamina, the side check and the bomb counters come
-// with their own parts of the game.
+// (game_control.cpp), the punch stamina (game_control_stamina.cpp) and the
+// side check with its fighter reset (game_control_sides.cpp). The bomb
+// counters come with the story.
 #include <utility>
 #include <vector>
 
 #include "core/match/missing_refs.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/math/color.h"
 #include "platform/math/vec.h"
 
 namespace pd {
@@ -36,6 +38,8 @@ class Animation;
 class Animator;
 class AudioSource;
 class ParticleSystem;
+class CanvasGroup;
+class Rigidbody;
 
 class GameControlBoxing : public ComponentOf<GameControlBoxing> {
  public:
@@ -60,7 +64,12 @@ class GameControlBoxing : public ComponentOf<GameControlBoxing> {
   std::vector<Ref<GameObject>> ControlUIP1, ControlUIP1Reverse, ControlUIP1vsBot, ControlUIAlt, ControlUIAltReverse;
   std::vector<Ref<GameObject>> roundImages1, roundImages2;  // at least 2 each
   Ref<Text> EndGameP2OrCpu;
-  Ref<Image> healthFill1, healthFill2;  // health bars
+  Ref<Image> healthFill1, healthFill2;    // health bars
+  Ref<Image> healthImage1, healthImage2;  // their colour carriers
+  // Band colours: element 0 unused, 1 to 4 between the rising limits h1..h5.
+  std::vector<Color> healthColors;
+  float h1 = 0, h2 = 25, h3 = 50, h4 = 75, h5 = 100;
+  Ref<Animation> punchColorAnim1, punchColorAnim2;  // a health bar's hit flash
   Ref<Animation> tutorPanelAnim;        // clip "gamePanelDown"
   Ref<Animator> musicAnimator;          // bool "down"
   Ref<Animator> loadingAnim;            // bools "loadUp", "loadDown"
@@ -76,6 +85,27 @@ class GameControlBoxing : public ComponentOf<GameControlBoxing> {
   std::vector<Ref<AudioSource>> groundJumpSounds1, groundJumpSounds2, fuseHeadSounds1, fuseHeadSounds2,
       punchSounds1, punchSounds2, hitSounds1, hitSounds2, ahhSounds1, ahhSounds2;
   std::vector<Ref<AudioSource>> superPunchSounds, lowEnergyPunch;
+
+  // ---- Punch stamina (scene values) ----
+  float strength1 = 100, strength2 = 100;  // 0 to 100
+  float reduceStrength = 30;               // lost per second of held punch
+  float strengthFill1 = 0, strengthFill2 = 0;  // refill per second; grows by 1 per second
+  float strengthFillReset1 = 0, strengthFillReset2 = 0, strengthFillLow = 0;
+  Ref<Image> strengthImage1, strengthImage2;            // the bars
+  Ref<Image> strengthColorImage1, strengthColorImage2;  // their colour carriers
+  Color strengthColorReset = Color::white(), strengthColorLow = Color::red();
+  Ref<Animation> barAnim1, barAnim2;  // the low bar's animation
+  Ref<CanvasGroup> barCanvas1, barCanvas2;
+  Ref<Image> thunderp1, thunderp2;  // stamina icons: red when low, cyan when full
+
+  // ---- Side check and fighter reset ----
+  Ref<Transform> player1Base, botBase;  // the computer's distance to player 1
+  Ref<Rigidbody> fighterRigid1, fighterRigid2, botFighterRigid2;  // root bodies
+  std::vector<Ref<Rigidbody>> rigids1, rigids2;  // filled at the first reset when empty
+  Ref<GameObject> reversePanel;                   // the side-swap notice
+  bool inReverse = false;
+  Vec3 body1Pos{0}, body2Pos{0};  // last landing points
+  RoutineHandle setCor, getBackCor;
 
   // ---- Time (scene values) ----
   float finishTime = 0.75f, normalTime = 1, currentTime = 1;
@@ -147,8 +177,16 @@ class GameControlBoxing : public ComponentOf<GameControlBoxing> {
   // A side's fighter landed at `pos`.
   void checkSide1(const Vec3& pos);
   void checkSide2(const Vec3& pos);
-  // The intro's fighter reset.
+  // The side-swap notice's animation puts both fighters back on their marks.
   void waitSetSide();
+  // Scene-bound: both bodies on; every listed body kinematic exactly when
+  // it is named "Hips_jnt".
+  void waitSet();
+  // Stamina drain, low state and refill of both sides, once per frame of
+  // an undecided fight.
+  void strengthBarCheck();
+  // -1 when player 1 stands right of the other fighter, else 1.
+  int wherePl1() const;
 
   // The fighter of side 2: the computer's in one-player mode.
   playerControllerBoxing* side2() const;
@@ -166,6 +204,19 @@ class GameControlBoxing : public ComponentOf<GameControlBoxing> {
   void mirrorForTwo();
   void showControls();
   void registerWithAdverts();
+  // Stamina.
+  struct Stamina;
+  Stamina stamina(int side);
+  void staminaStep(Stamina s);
+  void limpArms(int side);
+  void activeArms(int side);
+  void staminaLow(Stamina& s, int side);
+  void deadPunch(int side);
+  void healthBar(int side, float whatHealth);
+  // Side check and reset.
+  Routine sideCheck();
+  Routine getBack();
+  void freeze();
   // Frame steps.
   void slowMotion();
   void escapeKey();

@@ -32,7 +32,7 @@ void GameControlBoxing::update() {
   slowMotion();
   if (!isStarted) return;
   escapeKey();
-  // The stamina step runs here unless the round is decided.
+  if (!inDead) strengthBarCheck();
 }
 
 // A pause is never overridden: only pause, resume and the advert path write

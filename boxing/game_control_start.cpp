@@ -27,8 +27,6 @@ constexpr float kStartDelay = 0.25f;  // s, scaled: controls and tutorial
 constexpr int kLastTutorialCount = 2; // the stored count up to which a load shows the tutorial
 constexpr float kMirrorTurn = 20;     // degrees each boxer turns in the mirrored start
 
-bool mirroredLayout() { return prefs().getString(keys::JoystickLeftRightSC) != "False"; }
-
 // The fighter on `mark`, turned `yaw` degrees about the vertical.
 void place(playerControllerBoxing* p, const Ref<Transform>& mark, float yaw) {
   if (!p || !mark) return;
@@ -63,6 +61,7 @@ void GameControlBoxing::registerMethods(MethodTable& m) {
   m.add("MoneyEarn", [this] { MoneyEarn(); });
   m.add("DelayMoneyEarnAni", [this] { DelayMoneyEarnAni(); });
   m.add("waitSetSide", [this] { waitSetSide(); });
+  m.add("waitSet", [this] { waitSet(); });
 }
 
 void GameControlBoxing::start() {
@@ -110,7 +109,7 @@ void GameControlBoxing::registerWithAdverts() {
 // Two players at the two ends of the device: the interface turns round and
 // the boxers swap ends, each turned towards the other.
 void GameControlBoxing::mirrorForTwo() {
-  if (!mirroredLayout() || withBot != 0) return;
+  if (!mirroredBoxingLayout() || withBot != 0) return;
   for (const Ref<GameObject>& g : ReverseObje)
     if (g) g->transform().setLocalScale(Vec3(-1, 1, 1));
   place(player1.get(), body2SourcePos, -kMirrorTurn);
@@ -166,7 +165,7 @@ void GameControlBoxing::StartDelay() {
 
 void GameControlBoxing::showControls() {
   if (withBot != 0 && withBot != 1) return;
-  const BoxingControlLayout l = boxingControlLayout(inBot, mirroredLayout());
+  const BoxingControlLayout l = boxingControlLayout(inBot, mirroredBoxingLayout());
   const std::pair<const std::vector<Ref<GameObject>>*, bool> groups[] = {
       {&ControlUIP1, l.p1},       {&ControlUIP1vsBot, l.p1VsBot},     {&ControlUIP1Reverse, l.p1Reverse},
       {&ControlUIAlt, l.alt},     {&ControlUIAltReverse, l.altReverse}};

@@ -195,13 +195,19 @@ void playerControllerBoxing::jumpStep() {
       dust->playPart();
     }
   }
+  jumpKick(kButtLow, kButtHigh);
+}
+
+// The jump's kick, and a head-butt when it starts with the body tilted
+// past `buttLow` degrees either way (a pitch strictly between the two).
+void playerControllerBoxing::jumpKick(float buttLow, float buttHigh) {
   if (ragdollRigid && ragdoll) {
     ragdollRigid->addForce(ragdoll->up() * jumpForce, ForceMode::VelocityChange);
     ragdollRigid->setAngularVelocity(Vec3(0));
   }
   if (inHit || !ragdoll) return;
   const float pitch = ragdoll->localEulerAngles().x;
-  if (pitch <= kButtLow || pitch >= kButtHigh) return;
+  if (pitch <= buttLow || pitch >= buttHigh) return;
   if (headControl) headControl->inPunch = true;
   if (fusePart1) fusePart1->play();
   if (fusePart2) fusePart2->play();

@@ -3,7 +3,7 @@
 // tip it forward and back (that is how it walks), a jump, two arms of two
 // driven joints each that punch by switching their targets, and a head.
 // The same component drives player 1, player 2, the computer boxer and the
-// boxing menu's demo boxers; the computer's drive belongs to the boxing bot.
+// boxing menu's demo boxers.
 #include <vector>
 
 #include "platform/audio/audio_source.h"
@@ -148,12 +148,15 @@ class playerControllerBoxing : public ComponentOf<playerControllerBoxing> {
   void PunchBackForce();
   void waitforHit();
 
-  // The computer's and the menu's drive (the boxing bot fills them).
+  // The computer's and the menu's drive.
   void torqControl(int whatDirect);
   void punchControl();
   void jumpControl();
   void botPunchTake();
   void menuPunchControl();
+  // Drops a super charge, charging or full, with its glove glow.
+  void clearSuperCharge();
+  RoutineHandle punchCor, torqCor, menuPunchCor;
 
  private:
   bool grounded() const;
@@ -165,6 +168,7 @@ class playerControllerBoxing : public ComponentOf<playerControllerBoxing> {
   void botLeanStep();
   void punchStep();
   void jumpStep();
+  void jumpKick(float buttLow, float buttHigh);
   void matchPunch(bool held);
   void setHingeSpring(float spring);
   void drive(ConfigurableJoint* j, const JointDrive& d);
@@ -184,6 +188,12 @@ class playerControllerBoxing : public ComponentOf<playerControllerBoxing> {
   void blowEnds(int inSuper);
   void closeGloves();
   RoutineHandle posesCor_, punchesCor_;
+  // The computer's and the menu's drive.
+  Routine lean(int whatDirect);
+  Routine botPunch();
+  Routine menuPunches();
+  void dash();
+  GameControlBoxing* matchOf() const;
 };
 
 }  // namespace pd

@@ -5,6 +5,7 @@
 
 #include "boxing/blow_sensors.h"
 #include "boxing/bot_controller.h"
+#include "boxing/bot_profile.h"
 #include "boxing/game_control.h"
 #include "boxing/ground_check.h"
 #include "boxing/health_control.h"
@@ -216,6 +217,33 @@ HandControlBoxing* glove(Engine& e, GameObject& forearm, const char* name, const
   return g->addComponent<HandControlBoxing>();
 }
 
+// The rig's kinematic hip anchor, carried by the root: the side reset leaves
+// it kinematic while it frees every other body.
+void addHips(Engine& e, GameObject& root) {
+  GameObject* hips = e.createObject("Hips_jnt", &root.transform());
+  hips->transform().setLocalPosition(boxer_rig::parts[boxer_rig::Body].position +
+                                     boxer_rig::parts[boxer_rig::Body].jointAnchor);
+  auto* body = hips->addComponent<Rigidbody>();
+  body->setMass(0.1f);
+  body->setKinematic(true);
+}
+
+void setLevels(BotProfileBoxing& p) {
+  using namespace boxer_tuning::bot;
+  p.whatint = level;
+  p.punchHoldMin1 = level1.punchHold[0], p.punchHoldMax1 = level1.punchHold[1];
+  p.punchTimeMin1 = level1.punchTime[0], p.punchTimeMax1 = level1.punchTime[1];
+  p.torqTimeMin1 = level1.torqTime[0], p.torqTimeMax1 = level1.torqTime[1];
+  p.punchHoldMin2 = level2.punchHold[0], p.punchHoldMax2 = level2.punchHold[1];
+  p.punchTimeMin2 = level2.punchTime[0], p.punchTimeMax2 = level2.punchTime[1];
+  p.torqTimeMin2 = level2.torqTime[0], p.torqTimeMax2 = level2.torqTime[1];
+  p.punchHoldMin3 = level3.punchHold[0], p.punchHoldMax3 = level3.punchHold[1];
+  p.punchTimeMin3 = level3.punchTime[0], p.punchTimeMax3 = level3.punchTime[1];
+  p.torqTimeMin3 = level3.torqTime[0], p.torqTimeMax3 = level3.torqTime[1];
+  p.smartPunchTimeMin = smartPunchTime[0], p.smartPunchTimeMax = smartPunchTime[1];
+  p.torqWaitMin = level1TorqWait[0], p.torqWaitMax = level1TorqWait[1];
+}
+
 }  // namespace
 
 playerControllerBoxing* buildBoxer(Engine& e, const BoxerOptions& o) {
@@ -321,12 +349,21 @@ playerControllerBoxing* buildBoxer(Engine& e, const BoxerOptions& o) {
   addSounds(e, *root, *p);
   tune(*p);
   setKeys(*p, side, o.bot);
+  addHips(e, *root);
   if (o.bot) {
     auto* brain = root->addComponent<BotControllerBoxing>();
     brain->controller = p;
     p->botcontroller = brain;
     hc->botController = brain;
     feet->botController = brain;
+    brain->minDistance = boxer_tuning::botReach * boxer_tuning::botReach;
+    brain->punchColor = Color::red();
+    brain->resetColor = Color::white();
+    auto* profile = root->addComponent<BotProfileBoxing>();
+    profile->playerController = p;
+    profile->botController = brain;
+    brain->botProfile = profile;
+    setLevels(*profile);
   }
   e.endBuild();
   return p;

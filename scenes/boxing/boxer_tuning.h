@@ -39,7 +39,7 @@ inline constexpr float armStrength1 = 400, armDamper1 = 10;
 inline constexpr float armStrength2 = 300, armDamper2 = 8;
 inline constexpr float headStrength = 200, headDamper = 5;
 // Hits, as velocity changes (m/s).
-inline constexpr float punchDashForce = 3;
+inline constexpr float punchDashForce = 0.8f;
 inline constexpr float punchGetForce = 2;
 inline constexpr float punchGetSuperForce = 5;
 inline constexpr float bumpForce = 3;
@@ -59,6 +59,26 @@ inline constexpr float dustSpeed = 1.5f;
 // The computer's punch hold and push length (s).
 inline constexpr float botPunchHoldMin = 0.1f, botPunchHoldMax = 0.2f;
 inline constexpr float torqWaitMin = 0.2f, torqWaitMax = 0.4f;
+
+// The computer's close range: the distance between the two boxers' legs
+// below which it punches instead of closing in (m; the brain compares
+// squares).
+inline constexpr float botReach = 1.2f;
+
+// The computer's levels (s): punch hold, pause between punches, pause
+// before each forward push. Level 2 is an even fight for the scripted
+// player.
+namespace bot {
+struct Level {
+  float punchHold[2], punchTime[2], torqTime[2];
+};
+inline constexpr int level = 2;
+inline constexpr Level level1{{0.12f, 0.2f}, {0.6f, 1.0f}, {0.6f, 1.0f}};
+inline constexpr Level level2{{0.17f, 0.27f}, {0.38f, 0.6f}, {0.3f, 0.5f}};
+inline constexpr Level level3{{0.18f, 0.28f}, {0.35f, 0.55f}, {0.3f, 0.5f}};
+inline constexpr float smartPunchTime[2] = {0.3f, 0.5f};
+inline constexpr float level1TorqWait[2] = {0.15f, 0.3f};
+}  // namespace bot
 
 // A punch: the upper arm swings from hanging to pointing forward and the
 // forearm straightens along it. Drive targets are the inverse of the turn

@@ -33,7 +33,14 @@ constexpr float kSide = 40;            // px from the side edges
 // Kept off the boxers' blue and red, so a look at the screen tells the
 // boxers apart from the interface.
 constexpr Color kStarColour{1, 0.85f, 0.1f};
-constexpr Color kHealthColour{0.3f, 0.85f, 0.3f};
+constexpr Color kHealthColour{0.95f, 0.95f, 0.95f};
+constexpr Vec2 kStaminaBar{360, 18};  // px
+constexpr Vec2 kThunder{28, 28};      // px
+constexpr Color kStaminaColour{1, 0.85f, 0.3f};  // off the boxers' red
+constexpr Color kIconFull{0, 1, 1, 1};
+constexpr float kFlash = 0.25f;     // s: a health bar's hit flash
+constexpr float kLowPulse = 0.6f;   // s: one beat of a low stamina bar
+constexpr float kNoticeLength = 1;  // s the side-swap notice shows before the reset
 constexpr Color kFrameColour{0.15f, 0.15f, 0.15f, 0.6f};
 constexpr Color kRingColour{1, 0.9f, 0.4f};
 
@@ -115,24 +122,64 @@ void buildTutorial(PartySceneKit& kit, GameControlBoxing& gc, GameObject* canvas
   gc.tutorPanel2 = &kit.text("tutorPanel2", main, "Player 2: the same on your side")->gameObject();
 }
 
-// Stars, health bar and super-charge ring of one side, in its top corner.
+Animation* pulse(GameObject& on, const std::string& name, float length, WrapMode wrap, float grow) {
+  auto* anim = on.addComponent<Animation>();
+  anim->playAutomatically = false;
+  AnimationClip clip{name, length, wrap};
+  clip.curves().localScale = {{0, Vec3(1)}, {length / 2, Vec3(grow)}, {length, Vec3(1)}};
+  anim->addClip(std::move(clip));
+  return anim;
+}
+
+// The stamina bar under the health bar: a frame that carries the normal or
+// low colour, the yellow fill and the thunder icon; the group fades and the
+// frame beats while the stamina is low.
+void staminaHud(Engine& e, GameControlBoxing& gc, GameObject& hud, int side, Vec2 corner, float in) {
+  const bool left = side == 1;
+  const std::string n = std::to_string(side);
+  RectTransform* group = element(e, "barCanvas" + n, hud, corner, kStaminaBar + Vec2(6, 6),
+                                 {in * (kSide + kThunder.x + 8), -(kTop + kHealthBar.y + 14)});
+  (left ? gc.barCanvas1 : gc.barCanvas2) = group->gameObject().addComponent<CanvasGroup>();
+  (left ? gc.barAnim1 : gc.barAnim2) = pulse(group->gameObject(), "barAnim", kLowPulse, WrapMode::Loop, 1.15f);
+  auto* carrier = group->gameObject().addComponent<Image>();
+  carrier->color = gc.strengthColorReset;
+  (left ? gc.strengthColorImage1 : gc.strengthColorImage2) = carrier;
+  RectTransform* bar = element(e, "strengthImage" + n, group->gameObject(), corner, kStaminaBar, {in * 3, -3});
+  auto* fill = bar->gameObject().addComponent<Image>();
+  fill->type = Image::Type::Filled;
+  fill->color = kStaminaColour;
+  (left ? gc.strengthImage1 : gc.strengthImage2) = fill;
+  RectTransform* icon = element(e, "thunderp" + n, hud, corner, kThunder,
+                                {in * kSide, -(kTop + kHealthBar.y + 12)});
+  auto* thunder = icon->gameObject().addComponent<Image>();
+  thunder->color = kIconFull;
+  (left ? gc.thunderp1 : gc.thunderp2) = thunder;
+}
+
+// Stars, health and stamina bars and super-charge ring of one side, in its
+// top corner. The health bar's frame carries its band colour.
 Image* sideHud(Engine& e, GameControlBoxing& gc, GameObject& hud, int side) {
   const bool left = side == 1;
   const Vec2 corner(left ? 0.0f : 1.0f, 1);
   const float in = left ? 1.0f : -1.0f;
   const std::string n = std::to_string(side);
   RectTransform* frame =
-      element(e, "healthFrame" + n, hud, corner, kHealthBar + Vec2(8, 8), {in * kSide, -kTop});
-  frame->gameObject().addComponent<Image>()->color = kFrameColour;
+      element(e, "healthImage" + n, hud, corner, kHealthBar + Vec2(8, 8), {in * kSide, -kTop});
+  auto* carrier = frame->gameObject().addComponent<Image>();
+  carrier->color = gc.healthColors.size() > 4 ? gc.healthColors[4] : kFrameColour;
+  (left ? gc.healthImage1 : gc.healthImage2) = carrier;
+  (left ? gc.punchColorAnim1 : gc.punchColorAnim2) =
+      pulse(frame->gameObject(), "punchColorAnim", kFlash, WrapMode::Once, 1.06f);
   RectTransform* bar = element(e, "healthFill" + n, frame->gameObject(), corner, kHealthBar, {in * 4, -4});
   auto* fill = bar->gameObject().addComponent<Image>();
   fill->type = Image::Type::Filled;
   fill->color = kHealthColour;
   (left ? gc.healthFill1 : gc.healthFill2) = fill;
+  staminaHud(e, gc, hud, side, corner, in);
   std::vector<Ref<GameObject>>& stars = left ? gc.roundImages1 : gc.roundImages2;
   for (int i = 0; i < kRoundsShown; ++i) {
     RectTransform* star = element(e, "roundImages" + n + "_" + std::to_string(i), hud, corner, kStar,
-                                  {in * (kSide + 70.0f * i), -(kTop + kHealthBar.y + 24)}, false);
+                                  {in * (kSide + 70.0f * i), -(kTop + kHealthBar.y + 56)}, false);
     star->gameObject().addComponent<Image>()->color = kStarColour;
     stars.push_back(&star->gameObject());
   }
@@ -143,6 +190,21 @@ Image* sideHud(Engine& e, GameControlBoxing& gc, GameObject& hud, int side) {
   charge->setFillAmount(0);
   charge->color = kRingColour;
   return charge;
+}
+
+// The side-swap notice: its animation's end puts the boxers back on their
+// marks, and the reset hides it again.
+void buildReverseNotice(PartySceneKit& kit, GameControlBoxing& gc, GameObject* canvas) {
+  GameObject* notice = kit.object("reversePanel", canvas, false);
+  gc.reversePanel = notice;
+  kit.text("reverseText", notice, "BACK TO YOUR CORNERS!");
+  notice->addComponent<introControlBoxing>()->gamecontrol = &gc;
+  AnimationClip clip{"reversePanelAnim", kNoticeLength, WrapMode::Once};
+  clip.curves("reverseText").localScale = {{0, Vec3(0)}, {0.3f, Vec3(1.2f)}, {kNoticeLength, Vec3(1)}};
+  clip.events.push_back({kNoticeLength, "setBack", {}});
+  auto* anim = notice->addComponent<Animation>();
+  anim->addClip(std::move(clip));
+  anim->playAutomatically = true;
 }
 
 void buildCoins(PartySceneKit& kit, GameControlBoxing& gc, GameObject* canvas) {
@@ -188,6 +250,7 @@ BoxingHud buildBoxingInterface(Engine& e, GameControlBoxing& gc) {
   GameObject* hud = &stretched(e, "hud", *root)->gameObject();
   BoxingHud h{sideHud(e, gc, *hud, 1), sideHud(e, gc, *hud, 2)};
   gc.ReverseObje.push_back(hud);
+  buildReverseNotice(kit, gc, root);
   buildCoins(kit, gc, root);
   buildWinPanel(kit, gc, root);
   // The end room shows the winner without the fight's bars.

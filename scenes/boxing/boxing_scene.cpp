@@ -56,6 +56,25 @@ void tuneMatch(gameSettingsBoxing& s) {
   s.resetDrag = resetDrag;
 }
 
+// Stamina: a held punch costs 40 a second (a tap about 4), so some twenty
+// quick punches in a row empty a full bar to the low mark; the refill
+// starts at 6 a second, or 2 after going low, and speeds up as it goes.
+void tuneStamina(GameControlBoxing& gc) {
+  gc.strength1 = gc.strength2 = 100;
+  gc.reduceStrength = 25;
+  gc.strengthFill1 = gc.strengthFill2 = gc.strengthFillReset1 = gc.strengthFillReset2 = 6;
+  gc.strengthFillLow = 2;
+  gc.strengthColorReset = Color(0.15f, 0.15f, 0.15f, 0.6f);
+  gc.strengthColorLow = Color(0.9f, 0.1f, 0.1f, 0.9f);
+}
+
+// Health bands, red to green as the health rises.
+void tuneHealth(GameControlBoxing& gc) {
+  gc.h1 = 0, gc.h2 = 25, gc.h3 = 50, gc.h4 = 75, gc.h5 = 100;
+  gc.healthColors = {Color::white(), Color(0.85f, 0.15f, 0.1f), Color(0.95f, 0.5f, 0.1f), Color(0.95f, 0.85f, 0.2f),
+                     Color(0.3f, 0.8f, 0.3f)};
+}
+
 Transform* mark(Engine& e, const char* name, float x, float yaw) {
   Transform& t = e.createObject(name)->transform();
   t.setPosition(Vec3(x, 0, 0));
@@ -110,6 +129,8 @@ void buildBoxingScene(Engine& e) {
   GameObject* match = e.createObject("GameControlBoxing");
   auto* gc = match->addComponent<GameControlBoxing>();
   gc->finishTime = kFinishTime;
+  tuneStamina(*gc);
+  tuneHealth(*gc);
   gc->normalTime = gc->currentTime = 1;
   auto* settings = match->addComponent<gameSettingsBoxing>();
   gc->gamesettings = settings;
@@ -143,6 +164,13 @@ void buildBoxingScene(Engine& e) {
   gc->body1SourcePos = mark(e, "body1SourcePos", -layout.startX, 90 - kMirrorTurn);
   gc->body2SourcePos = mark(e, "body2SourcePos", layout.startX, -90 + kMirrorTurn);
   gc->body2FirstSourcePos = mark(e, "body2FirstSourcePos", layout.startX, -90 + kMirrorTurn);
+  // The legs carry each boxer: its root body for the reset, its base for
+  // the computer's distance.
+  gc->fighterRigid1 = gc->player1->mainRigid;
+  gc->fighterRigid2 = gc->player2->mainRigid;
+  gc->botFighterRigid2 = gc->botPlayer2->mainRigid;
+  gc->player1Base = &gc->player1->mainRigid->transform();
+  gc->botBase = &gc->botPlayer2->mainRigid->transform();
 
   // The camera follows the legs, which carry each boxer, and smooths the
   // loser's main body as it falls.

@@ -67,7 +67,8 @@ TEST_F(States, ACornerZoneTellsTheComputersBrain) {
   playerControllerBoxing* p1 = spawnStarted(1, -4.7f);  // no brain: nothing to tell
   EXPECT_TRUE(bot->botcontroller->onCorner);
   bot->transform().setPosition(Vec3(2, 0, 0));
-  run.frames(3);
+  // The rig's kinematic hip anchor follows the root a step late.
+  run.frames(6);
   EXPECT_FALSE(bot->botcontroller->onCorner);
   EXPECT_TRUE(p1->groundcheck->isGrounded);
 }

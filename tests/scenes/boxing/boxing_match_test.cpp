@@ -73,8 +73,8 @@ TEST(BoxingForTwoOverSeeds, NeitherSideWinsNearlyEveryMatch) {
   EXPECT_LE(wins[1], 15) << wins[0] << " to " << wins[1];
 }
 
-// The computer boxer stands idle until it has a brain; the match still runs
-// its course and pays only the person's rounds.
+// At the scene's own level the match runs its course and pays only the
+// person's rounds.
 TEST(BoxingAgainstTheComputer, TheMatchEndsInTheEndRoomAndPaysThePersonsRounds) {
   log::setPrintLevel(log::Level::Warning);
   MatchPlay p;

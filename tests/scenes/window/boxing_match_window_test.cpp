@@ -37,7 +37,8 @@ TEST_F(BoxingMatchWindow, AFewSecondsIntoARoundBothBoxersAreInTheShot) {
   ASSERT_TRUE(driver.begin());
   std::string path = (std::filesystem::temp_directory_path() / "pd_boxing_match_shot.png").string();
   WindowOptions o;
-  o.seconds = 4.5f;
+  // A moment of this seed when neither boxer shows a blow's white flash.
+  o.seconds = 4;
   o.screenshotPath = path;
   o.vsync = false;
   ASSERT_EQ(runWindowed(e, o, [&] { driver.afterFrame(0); }), 0);

@@ -1,5 +1,6 @@
 // Boxing: lean in towards the other boxer, punch when close, hop now and
-// then, and back off for a moment after landing a super blow. The side
+// then, back off for a moment after landing a super blow or when standing
+// so close that punches go past, and rest the arms while they hang. The side
 // plays through the hold buttons of its control group on screen, whichever
 // layout the match chose.
 #include <cmath>
@@ -18,10 +19,12 @@ namespace {
 
 struct BoxingStyle {
   float reach = 1.2f;               // m between the boxers' legs: close enough to punch
+  float tooClose = 0.7f;            // m: closer than this a glove reaches past the other
   float punchSeconds = 0.12f;       // how long a thumb stays on punch
   float punchGapMin = 0.12f, punchGapMax = 0.4f;  // s between punches
   float hopGapMin = 0.6f, hopGapMax = 1.5f;          // s between hops
   float backOffSeconds = 0.6f;      // after landing a super blow
+  float restSeconds = 2.5f;         // without punching once the arms come back
 };
 
 // The groups a side's buttons may sit in: normal, mirrored, against the computer.
@@ -51,7 +54,7 @@ class BoxingPlan final : public Plan {
 
     const char* toward = forwardCloses ? "ForwardButton" : "BackButton";
     const char* away = forwardCloses ? "BackButton" : "ForwardButton";
-    const char* lean = backOff_ > 0 ? away : gap > style_.reach ? toward : nullptr;
+    const char* lean = backOff_ > 0 || gap < style_.tooClose ? away : gap > style_.reach ? toward : nullptr;
     for (const char* name : {"ForwardButton", "BackButton"}) {
       GameObject* b = button(name);
       if (!b) continue;
@@ -61,7 +64,10 @@ class BoxingPlan final : public Plan {
         f.controls.release(*b);
     }
 
-    punchStep(f, button("PunchButton"), gap);
+    // Limp arms land nothing, and every press keeps the stamina from refilling.
+    if (self->inLow) rest_ = style_.restSeconds;
+    rest_ -= f.dt;
+    punchStep(f, button("PunchButton"), rest_ > 0 ? 1e9f : gap);
     hopStep(f, button("JumpButton"), gap);
   }
 
@@ -98,13 +104,14 @@ class BoxingPlan final : public Plan {
     untilPunch_ = between(style_.punchGapMin, style_.punchGapMax);
   }
 
-  // Hops carry a boxer in faster while it is still out of reach.
+  // Hops carry a boxer in faster while it is still out of reach, and out
+  // of a clinch.
   void hopStep(PlanFrame& f, GameObject* jump, float gap) {
     if (!jump) return;
     untilHop_ -= f.dt;
     if (untilHop_ > 0) return;
     untilHop_ = between(style_.hopGapMin, style_.hopGapMax);
-    if (gap > style_.reach + 0.3f) f.controls.tap(*jump);
+    if (gap > style_.reach + 0.3f || gap < style_.tooClose) f.controls.tap(*jump);
   }
 
   float between(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
@@ -112,7 +119,7 @@ class BoxingPlan final : public Plan {
   int side_;
   BoxingStyle style_;
   std::mt19937 rng_;
-  float untilPunch_ = 0, punchHeld_ = 0, untilHop_ = 1, backOff_ = 0;
+  float untilPunch_ = 0, punchHeld_ = 0, untilHop_ = 1, backOff_ = 0, rest_ = 0;
   bool superArmed_ = false;
 };
 
