@@ -27,6 +27,7 @@ constexpr FieldGame kFieldGames[] = {
     {1, "hammer", scene_names::Game},
     {2, "slicer", scene_names::Game},
     {3, "hunter", scene_names::Game},
+    {5, "catcher", scene_names::Game},
     {13, "runner", scene_names::Game2},
 };
 

@@ -41,6 +41,7 @@ const std::set<int> kBuilt = {
     1,   // hammer
     2,   // slicer
     3,   // hunter
+    5,   // catcher
     13,  // runner
 };
 

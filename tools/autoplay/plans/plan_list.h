@@ -4,4 +4,5 @@
 PD_PLAN(1, makeHammerPlan)
 PD_PLAN(2, makeSlicerPlan)
 PD_PLAN(3, makeHunterPlan)
+PD_PLAN(5, makeCatcherPlan)
 PD_PLAN(13, makeRunnerPlan)
