@@ -24,7 +24,9 @@ constexpr Game Games[] = {
     {2, "slicer"},
     {3, "hunter"},
     {5, "catcher"},
+    {7, "shooter"},
     {13, "runner"},
+    {14, "fighter"},
 };
 
 double peakMegabytes() {

@@ -24,6 +24,7 @@
 #include "scenes/hunter/hunter_field.h"
 #include "scenes/party/party_fields.h"
 #include "scenes/party/party_scene_kit.h"
+#include "scenes/shooter/shooter_field.h"
 #include "scenes/slicer/slicer_field.h"
 
 namespace pd {
@@ -44,6 +45,8 @@ void slicerField(PartySceneKit& kit, GameControl& gc) {
 void catcherField(PartySceneKit& kit, GameControl& gc) {
   buildCatcherField(kit.engine, gc, {}, CatcherSticks{kit.joystickP1, kit.joystickP2});
 }
+
+void shooterField(PartySceneKit& kit, GameControl& gc) { buildShooterField(kit.engine, gc); }
 
 void hammer(PartySceneKit& kit, GameControl& gc) {
   auto [root, t] = kit.gameRoot("hammerGame", gc.hammerGame, "Hammer", gc.playerSettingsHammer1,
@@ -149,7 +152,7 @@ constexpr PartyField kFirstSceneFields[] = {
     {GameId::Soccer, nullptr, soccer},
     {GameId::Catcher, catcherField, catcher},
     {GameId::Bomber, nullptr, bomber},
-    {GameId::Shooter, nullptr, shooter},
+    {GameId::Shooter, shooterField, shooter},
     {GameId::Finder, nullptr, finder},
     {GameId::Drop, nullptr, drop},
 };

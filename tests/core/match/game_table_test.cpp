@@ -42,7 +42,10 @@ const std::set<int> kBuilt = {
     2,   // slicer
     3,   // hunter
     5,   // catcher
+    7,   // shooter
+    9,   // boxing
     13,  // runner
+    14,  // fighter
 };
 
 const std::set<C> kJoystick1 = {C::JoystickPlayer1};

@@ -43,7 +43,9 @@ const FramedGame kFramedGames[] = {
     {2, "slicer"},
     {3, "hunter"},
     {5, "catcher"},
+    {7, "shooter"},
     {13, "runner"},
+    {14, "fighter"},
 };
 
 struct FramingCase {
