@@ -68,7 +68,7 @@ Routine RoamingMover<Link>::moveCorot() {
     inMove = true;
     randomTime = this->engine().random().rangeFloat(timeMin, timeMax);
     co_await waitSeconds(randomTime);
-    headFor(RandomNavmeshLocation());
+    if (onMesh()) headFor(RandomNavmeshLocation());
   }
 }
 
@@ -107,10 +107,10 @@ void RoamingMover<Link>::fleeFrom(const Transform* who, float dist, bool& rush) 
     this->stopRoutine(moveCor);
     inMove = false;
     if (!rush) {
-      headFor(RunRandomNavmeshLocation());
+      if (onMesh()) headFor(RunRandomNavmeshLocation());
       rush = true;
     }
-    if (agent && !agent->hasPath()) headFor(RunRandomNavmeshLocation());
+    if (onMesh() && !agent->hasPath()) headFor(RunRandomNavmeshLocation());
     return;
   }
   rush = false;
@@ -150,7 +150,8 @@ bool RoamingMover<Link>::onMesh() const {
   return a && a->isActiveAndEnabled() && a->isOnNavMesh();
 }
 
-// Without a mesh the animal stands where it is; the failed bake has said so.
+// Without a mesh the animal stands where it is and searches nothing: the
+// failed bake has said so once.
 template <class Link>
 void RoamingMover<Link>::headFor(const Vec3& point) {
   if (onMesh()) agent->setDestination(point);
