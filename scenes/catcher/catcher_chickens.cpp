@@ -137,10 +137,12 @@ chickenMove* buildChicken(Engine& e, Transform& parent, const Vec3& at, const Ch
   mover->colorAnim = buildWings(e, g->transform());
 
   GameObject* zone = e.createObject("RunDetect", &g->transform());
-  auto* sphere = zone->addComponent<SphereCollider>();
-  sphere->setRadius(zoneRadius);
-  sphere->setCenter(Vec3(0, 0.5f, 0));
-  sphere->setTrigger(true);
+  // Lifted clear of the floor: a zone resting on the ground would be a
+  // contact pair every step for nothing.
+  auto* box = zone->addComponent<BoxCollider>();
+  box->setSize(Vec3(2 * zoneRadius, zoneHeight, 2 * zoneRadius));
+  box->setCenter(Vec3(0, zoneLift + zoneHeight / 2, 0));
+  box->setTrigger(true);
   auto* detect = zone->addComponent<runDetect>();
   detect->chickenMove = mover;
   mover->runDetect = detect;

@@ -5,6 +5,7 @@
 // person it notices a new nearest chicken only a moment later, and its thumb
 // sways a little.
 #include <cmath>
+#include <optional>
 #include <random>
 
 #include "core/avatar/flat.h"
@@ -92,9 +93,13 @@ class CatcherPlan final : public Plan {
   }
 
   Vec2 deliver(PlanFrame& f, const Vec3& me) {
-    const doorControl* door = ownDoor(f.engine, side_);
-    if (!door) return Vec2(0, 0);
-    const Vec3 zone = door->transform().position();
+    // The doors stand where they stood last round: found once, kept as a point.
+    if (!doorAt_) {
+      const doorControl* door = ownDoor(f.engine, side_);
+      if (!door) return Vec2(0, 0);
+      doorAt_ = door->transform().position();
+    }
+    const Vec3 zone = *doorAt_;
     const float inward = zone.x < 0 ? 1.0f : -1.0f;  // from the door towards the field
     const Vec3 before(zone.x + inward * style_.approach, 0, zone.z);
     if (!entering_) {
@@ -125,6 +130,7 @@ class CatcherPlan final : public Plan {
   Vec2 sway_{0, 0};
   Vec2 lastAim_{0, 0};
   Vec3 chasing_{0};
+  std::optional<Vec3> doorAt_;
   float untilSway_ = 0, untilTurn_ = 0, pushing_ = 0;
   bool entering_ = false;
 };
