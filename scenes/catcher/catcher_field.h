@@ -25,7 +25,7 @@ struct CatcherFieldLayout {
   float cageHalfWidth = 2;    // m, half its inner z extent
   float startX = 5;           // m; the avatars start at -startX and +startX
   // A small mesh with coarse cells, so the bake fits in a scene load.
-  NavBakeSettings bake{.agentRadius = 0.3f, .cellSize = 0.25f};
+  NavBakeSettings bake{.agentRadius = 0.3f, .cellSize = 0.3f, .cellHeight = 0.2f};
 };
 
 // The sticks the two human avatars read (and whose keys they answer); an

@@ -2,6 +2,7 @@
 // on-screen joysticks, and what the chickens, doors and cages do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -19,6 +20,8 @@
 #include "platform/nav/navigation_world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
 #include "scenes/catcher/catcher_field.h"
@@ -159,11 +162,26 @@ TEST_F(CatcherField, AChickenCarriedIntoTheOwnDoorIsScoredAndStaysInTheCage) {
   EXPECT_FLOAT_EQ(gc->sliceFill1, 25);
 }
 
-TEST_F(CatcherField, TheComputerDeliversToDoorTwo) {
+// While it carries, its door ("RightWall") blinks and player 1's stays dim.
+TEST_F(CatcherField, TheComputerDeliversToDoorTwoWhileItsDoorBlinks) {
   load(true);
   untilStarted();
-  ASSERT_NE(gc->botPlayerSettings.get(), nullptr);
-  ASSERT_TRUE(runner.until([&] { return gc->sliceFill2 > 0; }, 60)) << "the computer scores on its own";
+  PlayerSettings* cpu = gc->botPlayerSettings.get();
+  ASSERT_NE(cpu, nullptr);
+  GameObject* doors[2] = {e.findWithTag("LeftWall"), e.findWithTag("RightWall")};
+  ASSERT_TRUE(doors[0] && doors[1]);
+  auto alpha = [&](int side) { return doors[side - 1]->getComponent<Renderer>()->material()->color.a; };
+  float brightest[2] = {0, 0};
+  ASSERT_TRUE(runner.until(
+      [&] {
+        if (cpu->inHand)
+          for (int side = 1; side <= 2; ++side) brightest[side - 1] = std::max(brightest[side - 1], alpha(side));
+        return gc->sliceFill2 > 0;
+      },
+      60))
+      << "the computer scores on its own";
+  EXPECT_NEAR(brightest[1], 120 / 255.0f, 1e-3f) << "door 2 blinks while the computer carries";
+  EXPECT_LT(brightest[0], 50 / 255.0f) << "door 1 stays dim";
   EXPECT_FLOAT_EQ(gc->sliceFill2, 25);
   EXPECT_FLOAT_EQ(gc->sliceFill1, 0);
   runner.seconds(2);
