@@ -27,6 +27,7 @@
 #include "scenes/catcher/catcher_field.h"
 #include "scenes/register_scenes.h"
 #include "scenes/scene_names.h"
+#include "tests/support/stick_walk.h"
 
 namespace pd {
 namespace {
@@ -74,21 +75,9 @@ class CatcherField : public ::testing::Test {
     return x > layout.halfWidth + layout.fenceThickness && std::abs(c.transform().position().z) < layout.cageHalfWidth;
   }
 
-  // Pushes `who`'s stick towards `target` every frame until `done` holds.
   bool walkTo(PlayerSettings& who, const std::function<Vec3()>& target, const std::function<bool()>& done,
               float seconds) {
-    Joystick& stick = *who.aprController->joystick;
-    const bool reached = runner.until(
-        [&] {
-          if (done()) return true;
-          const Vec3 d = target() - who.rootTransform->position();
-          const float m = std::sqrt(d.x * d.x + d.z * d.z);
-          if (m > 1e-3f) stick.setAxes(d.x / m, d.z / m);
-          return false;
-        },
-        seconds);
-    stick.setAxes(0, 0);
-    return reached;
+    return testing::walkWithStick(runner, who, target, done, seconds);
   }
   bool catchOne(PlayerSettings& who) {
     return walkTo(
