@@ -26,7 +26,7 @@ constexpr std::array<GameRow, 14> kGames = {{
     {G::Soccer, "car soccer", sn::Game, sn::GameIndex, G::Soccer, kPartyRoundsToWin, C::Joysticks, F::Players, 3,
      false},
     {G::Catcher, "catcher", sn::Game, sn::GameIndex, G::Catcher, kPartyRoundsToWin, C::Joysticks, F::Players, 4,
-     false},
+     true},
     {G::Bomber, "bomber", sn::Game, sn::GameIndex, G::Bomber, kPartyRoundsToWin, C::Bomber, F::Players, 5, false},
     {G::Shooter, "shooter", sn::Game, sn::GameIndex, G::Shooter, kPartyRoundsToWin, C::Shooter, F::RoofPlayers, 6,
      true},

@@ -19,6 +19,7 @@
 #include "minigames_first/slicer/gun_control.h"
 #include "minigames_first/slicer/slicer_bot_controller.h"
 #include "core/hammer/bot_controller.h"
+#include "scenes/catcher/catcher_field.h"
 #include "scenes/hammer/hammer_field.h"
 #include "scenes/hunter/hunter_field.h"
 #include "scenes/party/party_fields.h"
@@ -39,6 +40,10 @@ void hunterField(PartySceneKit& kit, GameControl& gc) {
 
 void slicerField(PartySceneKit& kit, GameControl& gc) {
   buildSlicerField(kit.engine, gc, {}, SlicerSticks{kit.joystickP1, kit.joystickP2});
+}
+
+void catcherField(PartySceneKit& kit, GameControl& gc) {
+  buildCatcherField(kit.engine, gc, {}, CatcherSticks{kit.joystickP1, kit.joystickP2});
 }
 
 void shooterField(PartySceneKit& kit, GameControl& gc) { buildShooterField(kit.engine, gc); }
@@ -145,7 +150,7 @@ constexpr PartyField kFirstSceneFields[] = {
     {GameId::Slicer, slicerField, slicer},
     {GameId::Hunter, hunterField, hunter},
     {GameId::Soccer, nullptr, soccer},
-    {GameId::Catcher, nullptr, catcher},
+    {GameId::Catcher, catcherField, catcher},
     {GameId::Bomber, nullptr, bomber},
     {GameId::Shooter, shooterField, shooter},
     {GameId::Finder, nullptr, finder},

@@ -41,6 +41,7 @@ const std::set<int> kBuilt = {
     1,   // hammer
     2,   // slicer
     3,   // hunter
+    5,   // catcher
     7,   // shooter
     9,   // boxing
     13,  // runner

@@ -24,6 +24,7 @@
 #include "platform/test/headless_runner.h"
 #include "scenes/register_scenes.h"
 #include "scenes/scene_names.h"
+#include "tests/support/stick_walk.h"
 
 namespace pd {
 namespace {
@@ -46,22 +47,9 @@ class SlicerField : public ::testing::Test {
     gun = e.findObjectOfType<GunControl>();
     ASSERT_NE(gun, nullptr);
   }
-  Joystick& stickOf(PlayerSettings& p) { return *p.aprController->joystick; }
-  // Pushes `who`'s stick towards `target` every frame until `done` holds.
   bool walkTo(PlayerSettings& who, const std::function<Vec3()>& target, const std::function<bool()>& done,
               float seconds) {
-    Joystick& stick = stickOf(who);
-    const bool reached = runner.until(
-        [&] {
-          if (done()) return true;
-          Vec3 d = target() - who.rootTransform->position();
-          const float m = std::sqrt(d.x * d.x + d.z * d.z);
-          if (m > 1e-3f) stick.setAxes(d.x / m, d.z / m);
-          return false;
-        },
-        seconds);
-    stick.setAxes(0, 0);
-    return reached;
+    return testing::walkWithStick(runner, who, target, done, seconds);
   }
 };
 

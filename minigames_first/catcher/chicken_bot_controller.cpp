@@ -1,0 +1,69 @@
+#include "minigames_first/catcher/chicken_bot_controller.h"
+
+#include <algorithm>
+
+#include "core/avatar/apr_controller.h"
+#include "core/avatar/body_steering.h"
+#include "core/avatar/flat.h"
+
+namespace pd {
+
+void chickenBotController::startBot() {
+  isStarted = true;
+  targetCor = startRoutine(targetLoop());
+}
+
+Routine chickenBotController::targetLoop() {
+  for (;;) {
+    if (inHand) co_return;
+    chickenTarget = nearestChicken();
+    // With none left it keeps walking where it was going.
+    if (chickenTarget) whatTarget = chickenTarget;
+    co_await waitSeconds(0.3f);
+  }
+}
+
+// The first of equally near chickens wins.
+Transform* chickenBotController::nearestChicken() const {
+  const Vec3 at = transform().position();
+  Transform* best = nullptr;
+  float bestDistance = 0;
+  for (const Ref<Transform>& c : chickens) {
+    Transform* t = c.get();
+    if (!t) continue;
+    const float d = sqrMagnitude(t->position() - at);
+    if (!best || d < bestDistance) {
+      best = t;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+void chickenBotController::chickenOnHand(Transform* whatChicken) {
+  inHand = true;
+  whatTarget = doorTarget;
+  checkChicken(whatChicken);
+}
+
+void chickenBotController::checkChicken(Transform* whatChicken) {
+  std::erase_if(chickens, [whatChicken](const Ref<Transform>& c) { return !c || c.get() == whatChicken; });
+}
+
+void chickenBotController::chickenOffHand() {
+  inHand = false;
+  targetCor = startRoutine(targetLoop());
+}
+
+void chickenBotController::update() {
+  APRController* body = aprController.get();
+  Transform* target = whatTarget.get();
+  if (!isStarted || !target || !body || body->isRagdolled) return;
+  if (Transform* root = rootTransform.get()) forceVector = flat(target->position() - root->position());
+  const BodySteering s{moveSpeed, moveLerp, turnSpeed};
+  moveBodyToward(*body, target->position(), s);
+  turnBodyToward(*body, target->position(), s);
+  if (normalized(forceVector) != Vec3(0)) targetRot = lookRotation(forceVector);
+}
+
+}  // namespace pd

@@ -1,0 +1,144 @@
+// The catcher: walk to the nearest chicken still free; with one in the
+// hands, walk to a point a few metres in front of the own door, then
+// straight into the door, facing it. A delivery that does not come (the
+// body came in at a slant) is tried again from the point in front. Like a
+// person it notices a new nearest chicken only a moment later, and its thumb
+// sways a little.
+#include <cmath>
+#include <optional>
+#include <random>
+
+#include "core/avatar/flat.h"
+#include "core/avatar/player_settings.h"
+#include "minigames_first/catcher/chicken_move.h"
+#include "minigames_first/catcher/door_control.h"
+#include "platform/core/engine.h"
+#include "platform/core/transform.h"
+#include "tools/autoplay/plan.h"
+
+namespace pd {
+
+namespace {
+
+struct CatcherStyle {
+  float approach = 2.5f;        // m in front of the door zone's middle
+  float lined = 0.5f;           // m from the approach point counts as there
+  float pushSeconds = 2;        // s of walking into the door before it backs out
+  float wobble = 0.25f;         // random sway of the thumb, 0..1
+  float swaySeconds = 0.4f;     // how often the sway changes
+  float reaction = 0.35f;       // s before it turns to a new nearest chicken
+};
+
+Vec2 unit(const Vec3& v) {
+  const float m = std::sqrt(v.x * v.x + v.z * v.z);
+  return m > 1e-4f ? Vec2(v.x / m, v.z / m) : Vec2(0, 0);
+}
+
+const chickenMove* nearestFree(Engine& e, const Vec3& from) {
+  const chickenMove* best = nullptr;
+  float bestDistance = 0;
+  for (const chickenMove* c : e.findObjectsOfType<chickenMove>()) {
+    if (c->inHand || !c->gameObject().activeInHierarchy()) continue;
+    const float d = sqrMagnitude(flat(c->transform().position() - from));
+    if (!best || d < bestDistance) best = c, bestDistance = d;
+  }
+  return best;
+}
+
+const doorControl* ownDoor(Engine& e, int side) {
+  for (const doorControl* d : e.findObjectsOfType<doorControl>())
+    if (d->whatDoor == side && d->gameObject().activeInHierarchy()) return d;
+  return nullptr;
+}
+
+class CatcherPlan final : public Plan {
+ public:
+  CatcherPlan(int side, uint64_t seed) : side_(side), rng_(static_cast<uint32_t>(seed)) {}
+
+  void play(PlanFrame& f) override {
+    Transform* root = f.self ? f.self->rootTransform.get() : nullptr;
+    if (!root) {
+      f.controls.stick(Vec2(0, 0));
+      return;
+    }
+    sway(f.dt);
+    const Vec3 me = root->position();
+    Vec2 aim(0, 0);
+    if (f.self->inHand)
+      aim = deliver(f, me);
+    else
+      aim = chase(f, me);
+    pushing_ = f.self->inHand ? pushing_ : 0;
+    f.controls.stick(aim == Vec2(0, 0) ? aim : normalized(aim + sway_));
+  }
+
+ private:
+  Vec2 chase(PlanFrame& f, const Vec3& me) {
+    entering_ = false;
+    const chickenMove* c = nearestFree(f.engine, me);
+    if (!c) return Vec2(0, 0);
+    const Vec3 at = c->transform().position();
+    // A new nearest chicken is followed only after a moment.
+    if (sqrMagnitude(flat(at - chasing_)) > 1) {
+      untilTurn_ = style_.reaction;
+      chasing_ = at;
+    }
+    if (untilTurn_ > 0) {
+      untilTurn_ -= f.dt;
+      return lastAim_;
+    }
+    chasing_ = at;
+    lastAim_ = unit(at - me);
+    return lastAim_;
+  }
+
+  Vec2 deliver(PlanFrame& f, const Vec3& me) {
+    // The doors stand where they stood last round: found once, kept as a point.
+    if (!doorAt_) {
+      const doorControl* door = ownDoor(f.engine, side_);
+      if (!door) return Vec2(0, 0);
+      doorAt_ = door->transform().position();
+    }
+    const Vec3 zone = *doorAt_;
+    const float inward = zone.x < 0 ? 1.0f : -1.0f;  // from the door towards the field
+    const Vec3 before(zone.x + inward * style_.approach, 0, zone.z);
+    if (!entering_) {
+      if (sqrMagnitude(flat(before - me)) < style_.lined * style_.lined) entering_ = true;
+      lastAim_ = unit(before - me);
+      return lastAim_;
+    }
+    pushing_ += f.dt;
+    if (pushing_ > style_.pushSeconds) {
+      entering_ = false;
+      pushing_ = 0;
+    }
+    lastAim_ = Vec2(-inward, 0);
+    return lastAim_;
+  }
+
+  void sway(float dt) {
+    untilSway_ -= dt;
+    if (untilSway_ > 0) return;
+    std::uniform_real_distribution<float> u(-style_.wobble, style_.wobble);
+    sway_ = Vec2(u(rng_), u(rng_));
+    untilSway_ = style_.swaySeconds;
+  }
+
+  CatcherStyle style_;
+  int side_;
+  std::mt19937 rng_;
+  Vec2 sway_{0, 0};
+  Vec2 lastAim_{0, 0};
+  Vec3 chasing_{0};
+  std::optional<Vec3> doorAt_;
+  float untilSway_ = 0, untilTurn_ = 0, pushing_ = 0;
+  bool entering_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Plan> makeCatcherPlan(const PlanSetup& setup) {
+  return std::make_unique<CatcherPlan>(setup.side, setup.seed);
+}
+
+}  // namespace pd
