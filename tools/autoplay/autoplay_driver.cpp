@@ -43,9 +43,17 @@ MatchOnScreen readBoxing(GameControlBoxing& gc) {
 }
 }  // namespace
 
-std::optional<MatchOnScreen> readMatch(Engine& engine) {
-  if (GameControlBoxing* boxing = engine.findObjectOfType<GameControlBoxing>()) return readBoxing(*boxing);
-  GameControl* gc = engine.findObjectOfType<GameControl>();
+std::optional<MatchOnScreen> readMatch(Engine& engine) { return MatchReader().read(engine); }
+
+std::optional<MatchOnScreen> MatchReader::read(Engine& engine) {
+  const int loads = engine.scenes().loadCount();
+  if (loads != loadCount_) {
+    loadCount_ = loads;
+    boxing_ = engine.findObjectOfType<GameControlBoxing>();
+    party_ = boxing_ ? nullptr : engine.findObjectOfType<GameControl>();
+  }
+  if (GameControlBoxing* boxing = boxing_.get()) return readBoxing(*boxing);
+  GameControl* gc = party_.get();
   if (!gc) return std::nullopt;
   MatchOnScreen m;
   m.party = gc;
@@ -81,7 +89,7 @@ bool AutoplayDriver::begin() {
 
 bool AutoplayDriver::finished(int matchesEnded) const {
   if (!done(matchesEnded)) return false;
-  std::optional<MatchOnScreen> m = readMatch(engine_);
+  std::optional<MatchOnScreen> m = reader_.read(engine_);
   return m && m->endRoom && !m->decided;
 }
 
@@ -116,7 +124,7 @@ void AutoplayDriver::play(const MatchOnScreen& m, float dt) {
 }
 
 void AutoplayDriver::afterFrame(int matchesEnded) {
-  std::optional<MatchOnScreen> m = readMatch(engine_);
+  std::optional<MatchOnScreen> m = reader_.read(engine_);
   if (!m) return;
   choosePlans(m->game, m->onePlayer);
   const float dt = engine_.time().unscaledDeltaTime;

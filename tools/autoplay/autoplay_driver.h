@@ -43,6 +43,19 @@ struct MatchOnScreen {
 // Nothing when no match is on screen (the start scene, the menu).
 std::optional<MatchOnScreen> readMatch(Engine& engine);
 
+// The same, with the scene's match controllers looked up once per scene
+// load: a search by type walks every component, which in a party scene cost
+// about as much as the game itself when done every frame.
+class MatchReader {
+ public:
+  std::optional<MatchOnScreen> read(Engine& engine);
+
+ private:
+  int loadCount_ = -1;
+  Ref<GameControl> party_;
+  Ref<GameControlBoxing> boxing_;
+};
+
 struct AutoplayOptions {
   int game = 1;                 // the match begin() starts
   bool againstComputer = true;  // --mode bot; false: two players
@@ -74,6 +87,7 @@ class AutoplayDriver {
   AutoplayOptions options_;
   bool startsMatches_ = false;  // begin() was called: it also asks for the rematches
   std::array<Side, 2> sides_;
+  mutable MatchReader reader_;  // a cache: reading the match changes nothing
   int plannedGame_ = 0;
   bool plannedOnePlayer_ = false;
   std::set<int> saidIdle_;
