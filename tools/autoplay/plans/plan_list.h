@@ -4,4 +4,6 @@
 PD_PLAN(1, makeHammerPlan)
 PD_PLAN(2, makeSlicerPlan)
 PD_PLAN(3, makeHunterPlan)
+PD_PLAN(4, makeSoccerPlan)
+PD_PLAN(10, makeDropPlan)
 PD_PLAN(13, makeRunnerPlan)

@@ -1,0 +1,112 @@
+// Car drop: get between the middle of the platform and the other car, then
+// drive at it, so the bump throws it outwards; turn back before the edge.
+// The car goes where the stick points; a person's thumb sways a little.
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "core/avatar/player_settings.h"
+#include "minigames_first/cars/car_controller.h"
+#include "platform/core/engine.h"
+#include "platform/core/transform.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "tools/autoplay/plan.h"
+
+namespace pd {
+
+namespace {
+
+struct DropStyle {
+  float between = 2.8f;    // metres on the middle's side of the other car the charge starts from
+  float lineUp = 0.9f;     // metres off the line that still count as lined up
+  float roundOffset = 3;   // metres to the side when going round the other car
+  float edge = 2.2f;       // metres from an edge where it turns back
+  float lookAhead = 0.35f; // seconds of its own motion it looks ahead for the edge
+  float wobble = 0.2f;
+  float retargetSeconds = 0.4f;
+};
+
+Vec2 flat(const Vec3& v) { return Vec2(v.x, v.z); }
+
+Vec2 unit(const Vec2& v) {
+  const float m = std::sqrt(v.x * v.x + v.y * v.y);
+  return m > 1e-4f ? v / m : Vec2(0, 0);
+}
+
+float cross2(const Vec2& a, const Vec2& b) { return a.x * b.y - a.y * b.x; }
+
+class DropPlan final : public Plan {
+ public:
+  explicit DropPlan(uint64_t seed) : rng_(static_cast<uint32_t>(seed)) {}
+
+  void play(PlanFrame& f) override {
+    carController* car = f.self ? f.self->carController.get() : nullptr;
+    carController* other = f.opponent ? f.opponent->carController.get() : nullptr;
+    if (!car || !other) {
+      f.controls.stick(Vec2(0, 0));
+      return;
+    }
+    readDeck(f.engine);
+    const Vec2 me = flat(car->transform().position());
+    const Vec2 them = flat(other->transform().position());
+    const Vec2 out = unit(them - centre_) == Vec2(0, 0) ? Vec2(1, 0) : unit(them - centre_);
+    const Vec2 rel = me - them;
+    const float along = rel.x * out.x + rel.y * out.y;  // negative: on the middle's side
+    const float off = std::fabs(cross2(out, rel));
+
+    Vec2 aim;
+    if (along < -0.5f * style_.between && off < style_.lineUp) {
+      aim = them + out * 2.0f;  // charge
+    } else if (along > -0.5f) {
+      // Round the other car, keeping to the middle's side of it.
+      const Vec2 across(-out.y, out.x);
+      const float sideOf = cross2(out, rel) >= 0 ? 1.0f : -1.0f;
+      aim = them + across * (sideOf * style_.roundOffset) - out * 1.5f;
+    } else {
+      aim = them - out * style_.between;
+    }
+    Vec2 stick = unit(aim - me);
+    // Turn back before the edge, judged a little ahead of where it is.
+    Vec2 ahead = me;
+    if (Rigidbody* rb = car->body()) ahead += flat(rb->velocity()) * style_.lookAhead;
+    Vec2 back(0, 0);
+    if (std::fabs(ahead.x) > halfWidth_ - style_.edge) back.x = -std::copysign(1.0f, ahead.x);
+    if (std::fabs(ahead.y) > halfDepth_ - style_.edge) back.y = -std::copysign(1.0f, ahead.y);
+    if (back != Vec2(0, 0)) stick = unit(back * 2.0f + stick * 0.3f);
+    sway(f.dt);
+    f.controls.stick(unit(stick + sway_));
+  }
+
+ private:
+  void readDeck(Engine& e) {
+    GameObject* root = e.findByName("dropGame");
+    Transform* deck = root ? root->transform().find("Ground") : nullptr;
+    if (!deck) return;
+    if (auto* box = deck->gameObject().getComponent<BoxCollider>()) {
+      halfWidth_ = box->size().x / 2;
+      halfDepth_ = box->size().z / 2;
+    }
+    centre_ = flat(deck->position());
+  }
+  void sway(float dt) {
+    untilSway_ -= dt;
+    if (untilSway_ > 0) return;
+    untilSway_ = style_.retargetSeconds;
+    std::uniform_real_distribution<float> u(-style_.wobble, style_.wobble);
+    sway_ = Vec2(u(rng_), u(rng_));
+  }
+
+  DropStyle style_;
+  std::mt19937 rng_;
+  float halfWidth_ = 9, halfDepth_ = 6;
+  Vec2 centre_{0, 0};
+  Vec2 sway_{0, 0};
+  float untilSway_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Plan> makeDropPlan(const PlanSetup& setup) { return std::make_unique<DropPlan>(setup.seed); }
+
+}  // namespace pd
