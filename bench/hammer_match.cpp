@@ -23,7 +23,9 @@ constexpr Game Games[] = {
     {1, "hammer"},
     {2, "slicer"},
     {3, "hunter"},
+    {7, "shooter"},
     {13, "runner"},
+    {14, "fighter"},
 };
 
 double peakMegabytes() {

@@ -25,6 +25,7 @@
 #include "scenes/hunter/hunter_field.h"
 #include "scenes/party/party_fields.h"
 #include "scenes/party/party_scene_kit.h"
+#include "scenes/shooter/shooter_field.h"
 #include "scenes/slicer/slicer_field.h"
 
 namespace pd {
@@ -49,6 +50,8 @@ void soccerField(PartySceneKit& kit, GameControl& gc) {
 void dropField(PartySceneKit& kit, GameControl& gc) {
   buildDropField(kit.engine, gc, {}, CarSticks{kit.joystickP1, kit.joystickP2});
 }
+
+void shooterField(PartySceneKit& kit, GameControl& gc) { buildShooterField(kit.engine, gc); }
 
 void hammer(PartySceneKit& kit, GameControl& gc) {
   auto [root, t] = kit.gameRoot("hammerGame", gc.hammerGame, "Hammer", gc.playerSettingsHammer1,
@@ -154,7 +157,7 @@ constexpr PartyField kFirstSceneFields[] = {
     {GameId::Soccer, soccerField, soccer},
     {GameId::Catcher, nullptr, catcher},
     {GameId::Bomber, nullptr, bomber},
-    {GameId::Shooter, nullptr, shooter},
+    {GameId::Shooter, shooterField, shooter},
     {GameId::Finder, nullptr, finder},
     {GameId::Drop, dropField, drop},
 };

@@ -41,7 +41,10 @@ const std::set<int> kBuilt = {
     1,   // hammer
     2,   // slicer
     3,   // hunter
+    7,   // shooter
+    9,   // boxing
     13,  // runner
+    14,  // fighter
 };
 
 const std::set<C> kJoystick1 = {C::JoystickPlayer1};
