@@ -1,7 +1,7 @@
 #pragma once
 // The computer's car in both car games: every 0.2 s it aims at its target
-// (the puck in the soccer game, a mark at the middle of the platform in the
-// drop game) and every frame drives and turns that way.
+// (the puck in the soccer game, a mark following player 1's car in the drop
+// game) and every frame drives and turns that way.
 #include "platform/core/component.h"
 #include "platform/math/quat.h"
 #include "platform/time/routine.h"

@@ -6,6 +6,7 @@
 #include "core/match/game_control.h"
 #include "minigames_first/cars/car_boom_water_deep.h"
 #include "minigames_first/cars/car_controller.h"
+#include "minigames_first/cars/drop_target_mark.h"
 #include "minigames_first/cars/soccer_bot_controller.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
@@ -22,7 +23,9 @@ constexpr Color kDeck{0.62f, 0.45f, 0.28f};
 constexpr Color kPlank{0.52f, 0.37f, 0.22f};
 constexpr Color kPost{0.4f, 0.3f, 0.2f};
 constexpr Color kWater{0.15f, 0.4f, 0.7f, 0.92f};
-constexpr Color kMark{0.95f, 0.85f, 0.3f};
+constexpr float kTargetKeepOff = 2;  // metres
+// Metres per second: slower than on the pitch, or no one could get round it.
+constexpr float kHunterSpeed = 6;
 constexpr Color kSplash{0.8f, 0.9f, 1};
 constexpr float kEdgeZone = 0.8f;  // metres beyond the edge the wood cracks in
 constexpr float kWaterReach = 40;  // metres the water spreads out from the pier
@@ -108,11 +111,6 @@ GameObject* buildDropField(Engine& e, GameControl& gc, const DropFieldLayout& l,
   gc.dropGame = root;
   buildDeck(e, t, l);
   buildEdges(e, t, l);
-  // The computer's car keeps to the middle of the deck.
-  GameObject* mark = e.createObject("CarTarget", &t);
-  mark->transform().setLocalPosition(Vec3(0, 0.006f, 0));
-  addView(*mark, PrimitiveKind::Cylinder, Vec3(2.4f, 0.01f, 2.4f), kMark);
-
   CarPlaces places;
   places.startX = l.startX;
   places.policeZ = l.halfDepth - 2;
@@ -122,7 +120,15 @@ GameObject* buildDropField(Engine& e, GameControl& gc, const DropFieldLayout& l,
   gc.playerSettingsDropBot = cars.driverBot;
   gc.playerSettingsPoliceDrop = cars.policeHub;
   gc.DropBot = cars.bot;
+  // The computer's car hunts player 1's but aims inside the edges.
+  GameObject* mark = e.createObject("CarTarget", &t);
+  auto* aim = mark->addComponent<dropTargetMark>();
+  aim->quarry = &cars.car1->transform();
+  aim->halfWidth = l.halfWidth;
+  aim->halfDepth = l.halfDepth;
+  aim->keepOff = kTargetKeepOff;
   cars.bot->targetPuck = &mark->transform();
+  cars.bot->moveSpeed = kHunterSpeed;
   buildWater(e, t, gc, l, cars);
   e.endBuild();
   return root;

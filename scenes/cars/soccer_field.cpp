@@ -24,7 +24,9 @@ namespace pd {
 namespace {
 
 constexpr float kWallThickness = 0.5f;
-constexpr float kCorner = 1.6f;  // metres cut off each corner along both walls
+// Metres cut off each corner along both walls: a wide cut leaves no pocket
+// a puck could be pinned in, and room for a car to come along it.
+constexpr float kCorner = 3.2f;
 constexpr Color kWallColour{0.85f, 0.85f, 0.88f};
 constexpr Color kNearWallColour{0.85f, 0.85f, 0.88f, 0.3f};
 constexpr Color kLineColour{0.95f, 0.95f, 0.95f};
@@ -66,7 +68,7 @@ void buildWalls(Engine& e, Transform& root, const SoccerFieldLayout& l) {
     for (float sz : {-1.0f, 1.0f})
       wall(e, root, std::string("Corner") + (sx < 0 ? "Left" : "Right") + (sz < 0 ? "Near" : "Far"),
            Vec3(sx * (w - kCorner / 2), 0, sz * (d - kCorner / 2)), Vec3(kCorner * 1.414f + t, 0, t), l, sz < 0,
-           sx * sz < 0 ? 45.0f : -45.0f);
+           sx * sz < 0 ? -45.0f : 45.0f);
 }
 
 // A goal box behind each end: back and side walls, a net, and the zone the
