@@ -3,7 +3,6 @@
 // The car goes where the stick points; a person's thumb sways a little.
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "core/avatar/player_settings.h"
 #include "minigames_first/cars/car_controller.h"
@@ -12,10 +11,13 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "tools/autoplay/plan.h"
+#include "tools/autoplay/plans/car_driving.h"
 
 namespace pd {
 
 namespace {
+
+using namespace car_driving;
 
 struct DropStyle {
   float between = 2.8f;    // metres on the middle's side of the other car the charge starts from
@@ -27,18 +29,10 @@ struct DropStyle {
   float retargetSeconds = 0.4f;
 };
 
-Vec2 flat(const Vec3& v) { return Vec2(v.x, v.z); }
-
-Vec2 unit(const Vec2& v) {
-  const float m = std::sqrt(v.x * v.x + v.y * v.y);
-  return m > 1e-4f ? v / m : Vec2(0, 0);
-}
-
-float cross2(const Vec2& a, const Vec2& b) { return a.x * b.y - a.y * b.x; }
 
 class DropPlan final : public Plan {
  public:
-  explicit DropPlan(uint64_t seed) : rng_(static_cast<uint32_t>(seed)) {}
+  explicit DropPlan(uint64_t seed) : thumb_(seed, style_.wobble, style_.retargetSeconds) {}
 
   void play(PlanFrame& f) override {
     carController* car = f.self ? f.self->carController.get() : nullptr;
@@ -74,8 +68,7 @@ class DropPlan final : public Plan {
     if (std::fabs(ahead.x) > halfWidth_ - style_.edge) back.x = -std::copysign(1.0f, ahead.x);
     if (std::fabs(ahead.y) > halfDepth_ - style_.edge) back.y = -std::copysign(1.0f, ahead.y);
     if (back != Vec2(0, 0)) stick = unit(back * 2.0f + stick * 0.3f);
-    sway(f.dt);
-    f.controls.stick(unit(stick + sway_));
+    f.controls.stick(unit(stick + thumb_.next(f.dt)));
   }
 
  private:
@@ -89,20 +82,11 @@ class DropPlan final : public Plan {
     }
     centre_ = flat(deck->position());
   }
-  void sway(float dt) {
-    untilSway_ -= dt;
-    if (untilSway_ > 0) return;
-    untilSway_ = style_.retargetSeconds;
-    std::uniform_real_distribution<float> u(-style_.wobble, style_.wobble);
-    sway_ = Vec2(u(rng_), u(rng_));
-  }
 
   DropStyle style_;
-  std::mt19937 rng_;
   float halfWidth_ = 9, halfDepth_ = 6;
   Vec2 centre_{0, 0};
-  Vec2 sway_{0, 0};
-  float untilSway_ = 0;
+  car_driving::ThumbSway thumb_;
 };
 
 }  // namespace

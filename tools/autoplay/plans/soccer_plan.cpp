@@ -5,17 +5,19 @@
 // and a little off.
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "core/avatar/player_settings.h"
 #include "minigames_first/cars/car_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "tools/autoplay/plan.h"
+#include "tools/autoplay/plans/car_driving.h"
 
 namespace pd {
 
 namespace {
+
+using namespace car_driving;
 
 struct SoccerStyle {
   float behind = 2.2f;       // metres behind the puck the run starts from
@@ -29,15 +31,7 @@ struct SoccerStyle {
   float backOffSeconds = 0.8f;
 };
 
-Vec2 flat(const Vec3& v) { return Vec2(v.x, v.z); }
-
-Vec2 unit(const Vec2& v) {
-  const float m = magnitude(v);
-  return m > 1e-4f ? v / m : Vec2(0, 0);
-}
-
 float dot2(const Vec2& a, const Vec2& b) { return a.x * b.x + a.y * b.y; }
-float cross2(const Vec2& a, const Vec2& b) { return a.x * b.y - a.y * b.x; }
 
 // The pitch as the walls bound it: a rectangle with its corners cut at 45
 // degrees, read from the scene's walls.
@@ -71,7 +65,7 @@ struct PitchShape {
 
 class SoccerPlan final : public Plan {
  public:
-  SoccerPlan(int side, uint64_t seed) : side_(side), rng_(static_cast<uint32_t>(seed)) {}
+  SoccerPlan(int side, uint64_t seed) : side_(side), thumb_(seed, style_.wobble, style_.retargetSeconds) {}
 
   void play(PlanFrame& f) override {
     carController* car = f.self ? f.self->carController.get() : nullptr;
@@ -111,8 +105,7 @@ class SoccerPlan final : public Plan {
       }
       speed = std::clamp(magnitude(aim - me) / style_.slowRadius, 0.3f, 1.0f);
     }
-    sway(f.dt);
-    f.controls.stick(unit(unit(aim - me) + sway_) * speed);
+    f.controls.stick(unit(unit(aim - me) + thumb_.next(f.dt)) * speed);
   }
 
  private:
@@ -149,20 +142,10 @@ class SoccerPlan final : public Plan {
     }
   }
 
-  void sway(float dt) {
-    untilSway_ -= dt;
-    if (untilSway_ > 0) return;
-    untilSway_ = style_.retargetSeconds;
-    std::uniform_real_distribution<float> u(-style_.wobble, style_.wobble);
-    sway_ = Vec2(u(rng_), u(rng_));
-  }
-
   SoccerStyle style_;
   int side_;
-  std::mt19937 rng_;
   PitchShape pitch_;
-  Vec2 sway_{0, 0};
-  float untilSway_ = 0;
+  car_driving::ThumbSway thumb_;
   Vec2 jamBall_{0, 0}, jamCar_{0, 0};
   float jammedFor_ = 0, backOff_ = 0;
 };
