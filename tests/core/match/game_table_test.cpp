@@ -41,8 +41,10 @@ const std::set<int> kBuilt = {
     1,   // hammer
     2,   // slicer
     3,   // hunter
+    4,   // car soccer
     7,   // shooter
     9,   // boxing
+    10,  // car drop
     13,  // runner
     14,  // fighter
 };
