@@ -23,8 +23,10 @@ constexpr Game Games[] = {
     {1, "hammer"},
     {2, "slicer"},
     {3, "hunter"},
+    {4, "soccer"},
     {5, "catcher"},
     {7, "shooter"},
+    {10, "drop"},
     {13, "runner"},
     {14, "fighter"},
 };

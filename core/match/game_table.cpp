@@ -24,7 +24,7 @@ constexpr std::array<GameRow, 14> kGames = {{
     {G::Slicer, "slicer", sn::Game, sn::GameIndex, G::Slicer, kPartyRoundsToWin, C::Joysticks, F::Players, 1, true},
     {G::Hunter, "hunter", sn::Game, sn::GameIndex, G::Hunter, kPartyRoundsToWin, C::Joysticks, F::Players, 2, true},
     {G::Soccer, "car soccer", sn::Game, sn::GameIndex, G::Soccer, kPartyRoundsToWin, C::Joysticks, F::Players, 3,
-     false},
+     true},
     {G::Catcher, "catcher", sn::Game, sn::GameIndex, G::Catcher, kPartyRoundsToWin, C::Joysticks, F::Players, 4,
      true},
     {G::Bomber, "bomber", sn::Game, sn::GameIndex, G::Bomber, kPartyRoundsToWin, C::Bomber, F::Players, 5, false},
@@ -34,7 +34,7 @@ constexpr std::array<GameRow, 14> kGames = {{
     // A party scene sets up a stored 9 as the car drop.
     {G::Boxing, "boxing", sn::Boxing, sn::BoxingIndex, G::Drop, kBoxingRoundsToWin, C::Joysticks, F::OwnScene, 8,
      true},
-    {G::Drop, "car drop", sn::Game, sn::GameIndex, G::Drop, kPartyRoundsToWin, C::Joysticks, F::Players, 9, false},
+    {G::Drop, "car drop", sn::Game, sn::GameIndex, G::Drop, kPartyRoundsToWin, C::Joysticks, F::Players, 9, true},
     {G::Restaurant, "restaurant", sn::Game2, sn::Game2Index, G::Restaurant, kPartyRoundsToWin, C::Joysticks,
      F::Players, 12, false},
     {G::Runner, "runner", sn::Game2, sn::Game2Index, G::Runner, kPartyRoundsToWin, C::Runner, F::Players, 13, true},

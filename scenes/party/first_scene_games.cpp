@@ -19,6 +19,8 @@
 #include "minigames_first/slicer/gun_control.h"
 #include "minigames_first/slicer/slicer_bot_controller.h"
 #include "core/hammer/bot_controller.h"
+#include "scenes/cars/drop_field.h"
+#include "scenes/cars/soccer_field.h"
 #include "scenes/catcher/catcher_field.h"
 #include "scenes/hammer/hammer_field.h"
 #include "scenes/hunter/hunter_field.h"
@@ -44,6 +46,14 @@ void slicerField(PartySceneKit& kit, GameControl& gc) {
 
 void catcherField(PartySceneKit& kit, GameControl& gc) {
   buildCatcherField(kit.engine, gc, {}, CatcherSticks{kit.joystickP1, kit.joystickP2});
+}
+
+void soccerField(PartySceneKit& kit, GameControl& gc) {
+  buildSoccerField(kit.engine, gc, {}, CarSticks{kit.joystickP1, kit.joystickP2});
+}
+
+void dropField(PartySceneKit& kit, GameControl& gc) {
+  buildDropField(kit.engine, gc, {}, CarSticks{kit.joystickP1, kit.joystickP2});
 }
 
 void shooterField(PartySceneKit& kit, GameControl& gc) { buildShooterField(kit.engine, gc); }
@@ -149,12 +159,12 @@ constexpr PartyField kFirstSceneFields[] = {
     {GameId::Hammer, hammerField, hammer},
     {GameId::Slicer, slicerField, slicer},
     {GameId::Hunter, hunterField, hunter},
-    {GameId::Soccer, nullptr, soccer},
+    {GameId::Soccer, soccerField, soccer},
     {GameId::Catcher, catcherField, catcher},
     {GameId::Bomber, nullptr, bomber},
     {GameId::Shooter, shooterField, shooter},
     {GameId::Finder, nullptr, finder},
-    {GameId::Drop, nullptr, drop},
+    {GameId::Drop, dropField, drop},
 };
 
 }  // namespace

@@ -41,9 +41,11 @@ const std::set<int> kBuilt = {
     1,   // hammer
     2,   // slicer
     3,   // hunter
+    4,   // car soccer
     5,   // catcher
     7,   // shooter
     9,   // boxing
+    10,  // car drop
     13,  // runner
     14,  // fighter
 };
