@@ -3,3 +3,4 @@
 // No include guard: plan_registry.cpp reads this list twice.
 PD_PLAN(1, makeHammerPlan)
 PD_PLAN(13, makeRunnerPlan)
+PD_PLAN(15, makeSniperPlan)
