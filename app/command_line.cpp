@@ -73,13 +73,26 @@ bool validPath(const std::string& p) {
   return true;
 }
 
+// A hold D after the time, as --key takes it: "1.5:2" is 1.5 and 2.
+bool readTimeAndHold(std::string when, float& at, std::optional<float>& hold) {
+  const size_t colon = when.find(':');
+  if (colon != std::string::npos) {
+    float d = 0;
+    if (!parseSeconds(when.substr(colon + 1), d) || d <= 0) return false;
+    hold = d;
+    when.resize(colon);
+  }
+  return parseSeconds(when, at);
+}
+
 std::string readPress(const std::string& v, ScriptedPress& out) {
   const std::string form =
-      "--press takes PATH@T (object names with '/' between, T seconds from the start, not negative), not " + shown(v);
+      "--press takes PATH@T[:D] (object names with '/' between, T seconds from the start, held D seconds, "
+      "both not negative), not " + shown(v);
   const size_t at = v.rfind('@');
   if (at == std::string::npos) return form;
   out.path = v.substr(0, at);
-  if (!validPath(out.path) || !parseSeconds(v.substr(at + 1), out.at)) return form;
+  if (!validPath(out.path) || !readTimeAndHold(v.substr(at + 1), out.at, out.hold)) return form;
   return "";
 }
 
@@ -92,15 +105,7 @@ std::string readKey(const std::string& v, ScriptedKey& out) {
   if (at == std::string::npos) return form;
   out.key = keyFromName(v.substr(0, at));
   if (out.key == KeyCode::None) return form;
-  std::string when = v.substr(at + 1);
-  const size_t colon = when.find(':');
-  if (colon != std::string::npos) {
-    float hold = 0;
-    if (!parseSeconds(when.substr(colon + 1), hold) || hold <= 0) return form;
-    out.hold = hold;
-    when.resize(colon);
-  }
-  if (!parseSeconds(when, out.at)) return form;
+  if (!readTimeAndHold(v.substr(at + 1), out.at, out.hold)) return form;
   return "";
 }
 
@@ -116,7 +121,7 @@ std::string formOf(const std::string& flag) {
   static const std::pair<const char*, const char*> kForms[] = {
       {"--scene", "NAME"},      {"--store", "PATH"},         {"--seconds", "S"},
       {"--game", "N"},          {"--mode", "bot|two"},       {"--matches", "M"},
-      {"--seed", "N"},          {"--set", "KEY=VALUE"},      {"--press", "PATH@T"},
+      {"--seed", "N"},          {"--set", "KEY=VALUE"},      {"--press", "PATH@T[:D]"},
       {"--key", "NAME@T[:D]"},  {"--device-language", "NAME"}, {"--clock", "\"yyyy-MM-dd HH:mm:ss\""},
   };
   for (const auto& [f, form] : kForms)
@@ -149,7 +154,7 @@ const char* usageText() {
   return "usage: partyduel [--headless] [--scene NAME] [--seconds S] [--seed N] [--store PATH]\n"
          "                 [--screenshot FILE] [--size WxH] [--no-sound]\n"
          "                 [--autoplay [--game N --mode bot|two] [--matches M]]\n"
-         "                 [--set KEY=VALUE]... [--press PATH@T]... [--key NAME@T[:D]]...\n"
+         "                 [--set KEY=VALUE]... [--press PATH@T[:D]]... [--key NAME@T[:D]]...\n"
          "                 [--device-language NAME] [--clock \"yyyy-MM-dd HH:mm:ss\"]\n";
 }
 

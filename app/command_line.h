@@ -17,10 +17,12 @@ struct StoreSetting {
   bool operator==(const StoreSetting&) const = default;
 };
 
-// --press PATH@T: a click on the UI object at PATH, T real seconds in.
+// --press PATH@T[:D]: a finger on the UI object at PATH, T real seconds in:
+// a click, or a hold button held one frame; with D, held D seconds.
 struct ScriptedPress {
   std::string path;  // object names from a top object down, "/" between
   float at = 0;
+  std::optional<float> hold;
   bool operator==(const ScriptedPress&) const = default;
 };
 

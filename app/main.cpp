@@ -32,7 +32,7 @@ void preload(SettingsStore& store, const std::vector<StoreSetting>& settings) {
 }
 
 void script(InputScript& into, const CommandLine& cl) {
-  for (const ScriptedPress& p : cl.presses) into.pressAt(p.path, p.at);
+  for (const ScriptedPress& p : cl.presses) into.pressAt(p.path, p.at, p.hold);
   for (const ScriptedKey& k : cl.keys) into.keyAt(k.key, k.at, k.hold);
 }
 

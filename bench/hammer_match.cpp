@@ -21,7 +21,11 @@ struct Game {
 };
 constexpr Game Games[] = {
     {1, "hammer"},
+    {2, "slicer"},
+    {3, "hunter"},
+    {7, "shooter"},
     {13, "runner"},
+    {14, "fighter"},
 };
 
 double peakMegabytes() {

@@ -12,6 +12,7 @@
 #include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
 #include "scenes/register_scenes.h"
+#include "scenes/scene_names.h"
 
 namespace {
 
@@ -25,7 +26,11 @@ struct FieldGame {
 };
 constexpr FieldGame kFieldGames[] = {
     {1, "hammer", scene_names::Game},
+    {2, "slicer", scene_names::Game},
+    {3, "hunter", scene_names::Game},
+    {7, "shooter", scene_names::Game},
     {13, "runner", scene_names::Game2},
+    {14, "fighter", scene_names::Game2},
 };
 
 void prepare(HeadlessRunner& runner, const FieldGame& g) {

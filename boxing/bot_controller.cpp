@@ -13,4 +13,7 @@ void BotControllerBoxing::finishFight() {
   stopAllRoutines();
 }
 
+// The guard after blows comes with the brain's decisions.
+void BotControllerBoxing::takePunch() {}
+
 }  // namespace pd

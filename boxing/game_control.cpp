@@ -1,5 +1,9 @@
+// What the fighters report to the match: health, super blows taken and
+// landings. The stamina and the side check built on them come with their
+// own part of the game; the camera's jolt on a super blow is here.
 #include "boxing/game_control.h"
 
+#include "boxing/camera_follow.h"
 #include "boxing/player_controller.h"
 #include "platform/ui/graphic.h"
 
@@ -14,17 +18,16 @@ void showHealth(const Ref<Image>& bar, float health) {
 void GameControlBoxing::player1HealthCheck(float whatHealth) { showHealth(healthFill1, whatHealth); }
 void GameControlBoxing::player2HealthCheck(float whatHealth) { showHealth(healthFill2, whatHealth); }
 
-void GameControlBoxing::player1RagdollCheck() {
-  if (player1) player1->ragdollCheck();
+void GameControlBoxing::player1DeadPunch() {
+  with(PD_REF(camControl), [](cameraFollowBoxing& c) { c.punchToLeft(); });
 }
 
-void GameControlBoxing::player2RagdollCheck() {
-  if (playerControllerBoxing* loser = inBot ? botPlayer2.get() : player2.get()) loser->ragdollCheck();
+void GameControlBoxing::player2DeadPunch() {
+  with(PD_REF(camControl), [](cameraFollowBoxing& c) { c.punchToRight(); });
 }
 
-// The match's side checks and coins fill these.
 void GameControlBoxing::checkSide1(const Vec3&) {}
 void GameControlBoxing::checkSide2(const Vec3&) {}
-void GameControlBoxing::MoneyEarn() {}
+void GameControlBoxing::waitSetSide() {}
 
 }  // namespace pd

@@ -1,10 +1,47 @@
 #include "boxing/hit_controller.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "boxing/blow_sensors.h"
+#include "boxing/bot_controller.h"
+#include "boxing/particle_repo.h"
 #include "boxing/player_controller.h"
+#include "boxing/sound_pick.h"
 #include "platform/core/game_object.h"
+#include "platform/time/time.h"
+#include "platform/ui/graphic.h"
 
 namespace pd {
+
+namespace {
+const Vec3 kTextLift{0, 1, -1};    // m from the blow, towards the camera
+constexpr float kSuperTextDelay = 0.2f;  // s, scaled
+constexpr float kSpendDelay = 0.3f;      // s after a press, scaled
+constexpr float kResetSettle = 0.1f;     // s, scaled
+constexpr float kFlashSeconds = 0.1f;    // s of real time at the hit colour
+constexpr float kGreenDone = 0.1f;       // green channel gap at which the ease ends
+constexpr int kTakenBeforeClear = 2;     // blows the computer takes before a reset clears them
+
+void playIf(const Ref<ParticleSystem>& p) {
+  if (p) p->play();
+}
+void stopIf(const Ref<ParticleSystem>& p) {
+  if (p) p->stop();
+}
+void showIf(const Ref<GameObject>& g, bool on) {
+  if (g) g->setActive(on);
+}
+}  // namespace
+
+void hitControllerBoxing::registerMethods(MethodTable& m) {
+  m.add("waitClose", [this] { waitClose(); });
+  m.add("waitReset", [this] { waitReset(); });
+  m.add("waitSuper", [this] { waitSuper(); });
+  m.add("waitBonus", [this] { waitBonus(); });
+}
+
+void hitControllerBoxing::start() { currentColor = baseColor; }
 
 void hitControllerBoxing::arm(const Ref<HandControlBoxing>& hand, bool on) {
   if (hand) hand->inPunch = on;
@@ -19,15 +56,160 @@ void hitControllerBoxing::RightClose() { arm(rightHand, false); }
 void hitControllerBoxing::overColorize() {
   if (bodyOverAnim) bodyOverAnim->play();
   if (headOverAnim) headOverAnim->play();
-  if (eyesX) eyesX->setActive(true);
+  showIf(eyesX, true);
 }
 
-// The blow pipeline fills these.
-void hitControllerBoxing::hitWithPunch(const Vec3&, int) {}
-void hitControllerBoxing::hitWithHead(const Vec3&, int) {}
-void hitControllerBoxing::bombHit(const Vec3&) {}
-void hitControllerBoxing::hitPlus() {}
-void hitControllerBoxing::hitReset() {}
-void hitControllerBoxing::punchPress() {}
+void hitControllerBoxing::hitWithPunch(const Vec3& pos, int inSuper) { land(pos, inSuper, Blow::Punch); }
+void hitControllerBoxing::hitWithHead(const Vec3& pos, int inSuper) { land(pos, inSuper, Blow::Head); }
+
+// The text, blood and flash show even while the boxer's protection blocks
+// the reaction itself.
+void hitControllerBoxing::land(const Vec3& pos, int inSuper, Blow blow) {
+  if (BotControllerBoxing* brain = botController.get()) {
+    if (inSuper == 1) inSuperHit = true;
+    brain->hitTakeCount = ++hitTakeCount;
+  }
+  hitReset();
+  showTextAndBlood(pos);
+  if (inSuper == 1) invoke("waitSuper", kSuperTextDelay);
+  if (playerControllerBoxing* p = controller.get()) {
+    if (blow == Blow::Punch)
+      p->getPunchHit(inSuper);
+    else
+      p->getHeadHit(inSuper);
+  }
+  if (!inMenu) startFlash();
+  // The growing head and the bomb counter of a story round hook in here.
+}
+
+void hitControllerBoxing::bombHit(const Vec3& pos) {
+  hitReset();
+  showTextAndBlood(pos);
+  if (controller) controller->getBombHit();
+  startFlash();
+}
+
+void hitControllerBoxing::showTextAndBlood(const Vec3& pos) {
+  ParticleRepoBoxing* repo = partRepo.get();
+  if (!repo) return;
+  textPos = pos + kTextLift;
+  if ((textSpawned = repo->getText())) {
+    textSpawned->transform().setPosition(textPos);
+    textSpawned->playPart();
+  }
+  if ((bloodSpawned = repo->getBlood())) {
+    bloodSpawned->transform().setPosition(pos);
+    bloodSpawned->playPart();
+  }
+}
+
+void hitControllerBoxing::waitSuper() {
+  ParticleRepoBoxing* repo = partRepo.get();
+  if (!repo || !(superTextSpawned = repo->getSuperText())) return;
+  const Vec3 head = mainHead ? mainHead->position() : transform().position();
+  superTextSpawned->transform().setPosition(head + kTextLift);
+  superTextSpawned->playPart();
+}
+
+void hitControllerBoxing::startFlash() {
+  if (inHit) stopRoutine(hitCor);
+  hitCor = startRoutine(flash());
+}
+
+// Real time, so the flash keeps its length in a decided round's slow motion.
+Routine hitControllerBoxing::flash() {
+  currentColor = hitColor;
+  if (!meshMaterials.empty() && meshMaterials.front()) meshMaterials.front()->color = hitColor;
+  co_await waitRealSeconds(kFlashSeconds);
+  inHit = true;
+  currentColor = baseColor;
+  showIf(eyesX, true);
+}
+
+void hitControllerBoxing::update() { easeColour(); }
+
+void hitControllerBoxing::easeColour() {
+  if (!inHit || (controller && controller->inDead)) return;
+  Material* m = meshMaterials.empty() ? nullptr : meshMaterials.front().get();
+  if (m && std::fabs(m->color.g - currentColor.g) > kGreenDone) {
+    m->color = lerp(m->color, currentColor, std::clamp(colorLerpTime * Time::deltaTime(), 0.0f, 1.0f));
+    return;
+  }
+  if (m) m->color = currentColor;
+  showIf(eyesX, false);
+  inHit = false;
+}
+
+void hitControllerBoxing::gloveSuper(bool on) {
+  for (const Ref<HandControlBoxing>* hand : {&leftHand, &rightHand})
+    if (*hand) (*hand)->inSuper = on;
+}
+
+bool hitControllerBoxing::chargeFull() const { return controller && controller->teksefer2; }
+
+void hitControllerBoxing::hitPlus() {
+  if (hitCount <= superCount) ++hitCount;
+  if (hitCount <= superCount || (bonusHandPart1 && bonusHandPart1->isPlaying())) return;
+  // Armed, or armed again by each blow while the charge fills.
+  gloveSuper(true);
+  playIf(bonusBodyPart);
+  playSound(bonusSound);
+  if (chargeFull()) {
+    playIf(bonusHandPart1);
+    playIf(bonusHandPart2);
+  } else if (controller) {
+    controller->superpunchKeycodeButton = true;
+  }
+}
+
+void hitControllerBoxing::hitReset() {
+  if (!chargeFull()) return;
+  hitCount = 0;
+  gloveSuper(false);
+  playerControllerBoxing& p = *controller;
+  p.timerindicator = 0;
+  p.teksefer2 = false;
+  p.superpunchKeycodeButton = false;
+  if (p.radialimage) p.radialimage->setFillAmount(0);
+  stopIf(bonusHandPart1);
+  stopIf(bonusHandPart2);
+  if (botController) botController->takePunch();
+  invoke("waitReset", kResetSettle);
+}
+
+void hitControllerBoxing::waitReset() {
+  if (inSuperHit || hitTakeCount > kTakenBeforeClear) {
+    hitTakeCount = 0;
+    if (botController) botController->hitTakeCount = 0;
+    inSuperHit = false;
+  }
+  hitCount = 0;
+}
+
+void hitControllerBoxing::punchPress() {
+  if (hitCount > superCount && bonusHand1 && bonusHand1->activeInHierarchy()) invoke("waitClose", kSpendDelay);
+}
+
+void hitControllerBoxing::waitClose() {
+  if (hitCount > superCount && bonusHand1 && bonusHand1->activeInHierarchy()) hitReset();
+}
+
+void hitControllerBoxing::waitBonus() {
+  if (chargeFull()) {
+    playIf(bonusHandPart1);
+    playIf(bonusHandPart2);
+  } else if (controller) {
+    controller->superpunchKeycodeButton = true;
+  }
+}
+
+void hitControllerBoxing::setMesh(std::vector<MaterialPtr> materials) {
+  meshMaterials = std::move(materials);
+  currentColor = baseColor;
+  if (!meshMaterials.empty() && meshMaterials.front()) meshMaterials.front()->color = currentColor;
+}
+
+// Longer legs belong to the story modifiers.
+void hitControllerBoxing::setLongLeg() {}
 
 }  // namespace pd

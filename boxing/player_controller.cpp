@@ -156,10 +156,7 @@ void playerControllerBoxing::punchStep() {
   hitControllerBoxing* hc = hitcontroller.get();
   if (!punchKeycodeButton) {
     matchPunch(false);
-    if (hc) {
-      hc->LeftClose();
-      hc->RightClose();
-    }
+    closeGloves();
     inPunch = false;
     return;
   }

@@ -3,8 +3,7 @@
 // tip it forward and back (that is how it walks), a jump, two arms of two
 // driven joints each that punch by switching their targets, and a head.
 // The same component drives player 1, player 2, the computer boxer and the
-// boxing menu's demo boxers; the blow reactions and the computer's drive
-// belong to the hit pipeline and the boxing bot.
+// boxing menu's demo boxers; the computer's drive belongs to the boxing bot.
 #include <vector>
 
 #include "platform/audio/audio_source.h"
@@ -141,7 +140,7 @@ class playerControllerBoxing : public ComponentOf<playerControllerBoxing> {
   void targetPunch(const Vec3& pos);
   void bombHit(const Vec3& pos);
 
-  // Blow reactions (the hit pipeline fills them).
+  // Blow reactions.
   void getPunchHit(int inSuper);
   void getHeadHit(int inSuper);
   void getBombHit();
@@ -174,6 +173,16 @@ class playerControllerBoxing : public ComponentOf<playerControllerBoxing> {
   Routine winnerPoses();
   Routine winnerPunches();
   void startWinner();
+  // Blow reactions' steps.
+  Vec3 headBack() const;
+  Vec3 backAndUp(float lift) const;
+  void pushBody(const Vec3& velocityChange);
+  void pushHead(const Vec3& impulse);
+  void hurtSounds();
+  void superSound();
+  void staminaHit();
+  void blowEnds(int inSuper);
+  void closeGloves();
   RoutineHandle posesCor_, punchesCor_;
 };
 

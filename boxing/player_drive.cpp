@@ -1,17 +1,8 @@
-// What other parts of the boxing game drive through the boxer: its blow
-// reactions (the hit pipeline) and the computer's and menu's drive (the
-// boxing bot). Only the end of the blow protection is built yet.
+// The computer's and the boxing menu's drive through the boxer; the boxing
+// bot fills them.
 #include "boxing/player_controller.h"
 
 namespace pd {
-
-void playerControllerBoxing::waitforHit() { inHit = false; }
-
-void playerControllerBoxing::getPunchHit(int) {}
-void playerControllerBoxing::getHeadHit(int) {}
-void playerControllerBoxing::getBombHit() {}
-void playerControllerBoxing::getBump() {}
-void playerControllerBoxing::PunchBackForce() {}
 
 void playerControllerBoxing::torqControl(int) {}
 void playerControllerBoxing::punchControl() {}

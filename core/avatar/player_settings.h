@@ -8,7 +8,8 @@
 // shooter's jump, aim and hits (player_settings_shooter.cpp) and its gun and
 // laser (player_settings_gun.cpp), the restaurant's stick ride and serving
 // (player_settings_serve.cpp), carrying chickens and shapes
-// (player_settings_carry.cpp) and pickups (player_settings_pickups.cpp).
+// (player_settings_carry.cpp), pickups (player_settings_pickups.cpp) and the
+// hunter's aim at the nearest pinata (player_settings_pinata_aim.cpp).
 #include <vector>
 
 #include "core/links/link_ref.h"
@@ -49,6 +50,7 @@ class ThrownOrderLink;
 class CustomerLink;
 class ConveyorLink;
 class HeadStickLink;
+class PinataRadarLink;
 class cameraFollow;
 class Animation;
 class Rigidbody;
@@ -247,6 +249,13 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   Ref<AudioSource> bonusTakeSound;
   Ref<GameObject> FireArbalet, HealthEfectPartical, SpeedUpEfectPartical;
 
+  // ---- Hunter: the nearest pinata of the avatar's radar ----
+  float checkTime = 0.2f;  // seconds between looks
+  bool isClosePinata = false;
+  Ref<Transform> closestPinata;
+  Ref<PinataRadarLink> pinataRadar;  // the radar that asked last
+  RoutineHandle closePinataCor;
+
   // Start methods, called when the intro ends.
   void startHammer();
   void startSlicer();
@@ -325,6 +334,10 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   void HealthEfect(int side);
   void SpeedUpEfect();
 
+  // Hunter: the radar's list changed. While it holds pinatas one routine
+  // looks for the nearest every `checkTime`; an empty list ends it.
+  void checkClosePinata(PinataRadarLink& radar);
+
   // Other operations.
   Routine Player1PointCheckDelay();
   void waitSkull();
@@ -345,6 +358,7 @@ class PlayerSettings : public ComponentOf<PlayerSettings> {
   void registerShooterMethods(MethodTable& t);
   void registerCarryMethods(MethodTable& t);
   void registerPickupMethods(MethodTable& t);
+  Routine closePinataRoutine();
   // Shooter frame steps.
   void startArmSwing();
   void shooterKeys();

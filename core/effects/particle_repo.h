@@ -168,4 +168,13 @@ class ParticleRepo : public ComponentOf<ParticleRepo> {
   }
 };
 
+// Places a taken effect at `where` and plays it; none (its pool ran dry)
+// plays nothing.
+template <class Part>
+void playAt(Part* part, const Vec3& where) {
+  if (!part) return;
+  part->transform().setPosition(where);
+  part->playPart();
+}
+
 }  // namespace pd

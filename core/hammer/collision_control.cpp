@@ -21,13 +21,6 @@ Vec3 firstContact(const Collision& c, const Transform& fallback) {
   return c.contacts.empty() ? fallback.position() : c.contacts.front().point;
 }
 
-template <class Part>
-void playAt(Part* part, const Vec3& where) {
-  if (!part) return;  // the pool ran dry: no effect this time
-  part->transform().setPosition(where);
-  part->playPart();
-}
-
 }  // namespace
 
 // The match controller holds the field's shared hit sounds. Until it

@@ -65,6 +65,10 @@ inline constexpr const char* JoystickRightLeftSelect = "JoystickRightLeftSelect"
 inline constexpr const char* SelectLan = "SelectLan";
 inline constexpr const char* SelectFlagDeger = "SelectFlagDeger";
 inline constexpr const char* setint = "setint";
+// The rate-us panel's support mail: the address (none unless set) and the
+// body.
+inline constexpr const char* supportMail = "supportMail";
+inline constexpr const char* supportMailBody = "supportMailBody";
 inline constexpr const char* whatColor = "whatColor";
 
 // Boxing.

@@ -9,6 +9,7 @@
 #include "platform/anim/animator.h"
 #include "platform/anim/legacy_animation.h"
 #include "platform/audio/audio_source.h"
+#include "platform/l10n/localization.h"
 #include "platform/math/mathf.h"
 #include "platform/time/time.h"
 #include "platform/tween/transform_tweens.h"
@@ -235,10 +236,10 @@ void GameControl::comboStep(float& time, bool chained, int& count, const Ref<Tex
   }
   ++count;
   if (count == 2) {
-    with(text, "comboText", [](Text& t) { t.text = "X2 COMBO!"; });
+    with(text, "comboText", [](Text& t) { t.text = "X2 " + l10n::text("COMBO!"); });
     with(PD_REF(comboSound1), [](AudioSource& s) { s.play(); });
   } else if (count >= 3 && count <= lastPaying) {
-    const std::string label = "X" + std::to_string(count) + " COMBO!";
+    const std::string label = "X" + std::to_string(count) + " " + l10n::text("COMBO!");
     with(text, "comboText", [&label](Text& t) { t.text = label; });
     with(PD_REF(comboSound2), [](AudioSource& s) { s.play(); });
     (this->*pay)(comboPoint);

@@ -165,7 +165,10 @@ void GameControl::ShootOver1() {
   inDead = true;
 }
 
+// Either fall is ignored once the round is decided, so a winner who falls
+// afterwards keeps the win and shows no skull.
 void GameControl::ShootOver2() {
+  if (inDead) return;
   with(PD_REF(playerSettings1), [](PlayerSettings& p) { p.setShootWinner(); });
   with(inBot ? playerSettingsShooterBot : playerSettings2, "side-2 shooter",
        [](PlayerSettings& p) { p.setShootOver(); });

@@ -14,6 +14,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
+#include "platform/l10n/localization.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
@@ -216,7 +217,7 @@ void GameControl::startCheckRounds() {
     prefs().setInt(keys::p2Rounds, 0);
   }
   roundCount = playerRounds1 + playerRounds2 + 1;
-  with(PD_REF(roundText), [this](Text& t) { t.text = "ROUND" + std::to_string(roundCount); });
+  with(PD_REF(roundText), [this](Text& t) { t.text = l10n::text("ROUND") + std::to_string(roundCount); });
   showStars();
 }
 

@@ -1,19 +1,31 @@
 #pragma once
-// The menu's click sounds, reached through the static instance. The sound
-// settings place it in the start scene and keep it across loads; until then
-// no scene has one and the menus skip their clicks.
+// The menus' click player: it survives scene loads and is reached through
+// the static instance. A newer one replaces the older, so visiting the menu
+// again never piles copies up. It plays only with effects switched on.
+#include "platform/audio/clip.h"
 #include "platform/core/component.h"
 
 namespace pd {
 
-class SoundControl : public ComponentOf<SoundControl> {
+class AudioSource;
+
+class SoundControl final : public ComponentOf<SoundControl> {
  public:
-  // Reads as empty once its object is gone.
+  // The instance that woke last; empty once its object is gone.
   inline static Ref<SoundControl> intance;
 
-  void awake() override { intance = this; }
-  virtual void ClickSoundButton() {}
-  virtual void StartGameClickSoundButton() {}
+  Ref<AudioSource> Anases;
+  AudioClipPtr StartGameClickSound, ClickSound;
+
+  static constexpr float kVolume = 0.3f;
+
+  void awake() override;
+  void start() override;
+  void ClickSoundButton();
+  void StartGameClickSoundButton();
+
+ private:
+  void playOnce(const AudioClipPtr& clip);
 };
 
 }  // namespace pd

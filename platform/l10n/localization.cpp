@@ -29,7 +29,8 @@ bool Localization::setCurrentLanguage(const std::string& name) {
     return false;
   }
   current_ = name;
-  engine_.store().setString(kStoreKey, name);
+  // Choosing the stored language again writes nothing.
+  if (engine_.store().getString(kStoreKey, "") != name) engine_.store().setString(kStoreKey, name);
   refreshAll();
   return true;
 }
@@ -44,6 +45,12 @@ std::optional<std::string> Localization::term(const std::string& key, const std:
   auto l = k->second.find(language);
   if (l == k->second.end()) return std::nullopt;
   return l->second;
+}
+
+std::string Localization::textOf(const std::string& key) const {
+  if (auto t = term(key, current_)) return *t;
+  if (auto t = term(key, "English")) return *t;
+  return key;
 }
 
 void Localization::refreshAll() {
@@ -77,5 +84,6 @@ const std::string& l10n::currentLanguage() { return Engine::current().module<Loc
 bool l10n::setCurrentLanguage(const std::string& name) {
   return Engine::current().module<Localization>().setCurrentLanguage(name);
 }
+std::string l10n::text(const std::string& key) { return Engine::current().module<Localization>().textOf(key); }
 
 }  // namespace pd

@@ -29,6 +29,8 @@ class Localization final : public EngineModule {
   // Shared terms: key -> language -> text.
   void addTerm(const std::string& key, std::map<std::string, std::string> texts);
   std::optional<std::string> term(const std::string& key, const std::string& language) const;
+  // The shared term in the current language, else in English, else the key.
+  std::string textOf(const std::string& key) const;
   // Every live LocalizedText, active or not.
   void refreshAll();
 
@@ -56,6 +58,7 @@ class LocalizedText : public ComponentOf<LocalizedText> {
 namespace l10n {
 const std::string& currentLanguage();
 bool setCurrentLanguage(const std::string& name);
+std::string text(const std::string& key);
 }  // namespace l10n
 
 }  // namespace pd

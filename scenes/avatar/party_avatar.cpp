@@ -45,16 +45,7 @@ void addJoint(GameObject& g, const PartLayout& s, Rigidbody* parent) {
   float spring = avatar_tuning::limbDrive;
   if (parent) {
     j->setConnectedBody(parent);
-    j->setXMotion(JointMotion::Locked);
-    j->setYMotion(JointMotion::Locked);
-    j->setZMotion(JointMotion::Locked);
-    j->setAngularXMotion(JointMotion::Limited);
-    j->setAngularYMotion(JointMotion::Limited);
-    j->setAngularZMotion(JointMotion::Limited);
-    j->setLowAngularXLimit({s.lowX});
-    j->setHighAngularXLimit({s.highX});
-    j->setAngularYLimit({s.limitY});
-    j->setAngularZLimit({s.limitZ});
+    limitLikeThePart(*j, s);
   } else {
     // The root hangs from the world by its drives alone: free to move,
     // pulled upright.
@@ -126,6 +117,19 @@ void tune(APRController& body) {
 }
 
 }  // namespace
+
+void limitLikeThePart(ConfigurableJoint& j, const avatar_rig::PartLayout& s) {
+  j.setXMotion(JointMotion::Locked);
+  j.setYMotion(JointMotion::Locked);
+  j.setZMotion(JointMotion::Locked);
+  j.setAngularXMotion(JointMotion::Limited);
+  j.setAngularYMotion(JointMotion::Limited);
+  j.setAngularZMotion(JointMotion::Limited);
+  j.setLowAngularXLimit({s.lowX});
+  j.setHighAngularXLimit({s.highX});
+  j.setAngularYLimit({s.limitY});
+  j.setAngularZLimit({s.limitZ});
+}
 
 int ensureGroundLayer(Engine& e) { return e.module<PhysicsWorld>().layers().add("Ground"); }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/math/vec.h"
+#include "scenes/avatar/avatar_rig.h"
 
 namespace pd {
 
@@ -15,6 +16,7 @@ class GameObject;
 class Transform;
 class GameControl;
 class Joystick;
+class ConfigurableJoint;
 
 struct AvatarOptions {
   int side = 1;          // 1 blue ("player1"), 2 red ("player2")
@@ -29,6 +31,10 @@ struct AvatarOptions {
 
 // The avatar's root object; it carries `PlayerSettings` and `APRController`.
 GameObject* buildPartyAvatar(Engine& e, const AvatarOptions& options);
+
+// A joint held at the part's place on its parent, turning within the
+// part's limits.
+void limitLikeThePart(ConfigurableJoint& joint, const avatar_rig::PartLayout& part);
 
 // A flat static floor on layer "Ground", its top face at `top`.
 GameObject* buildGroundFloor(Engine& e, const Vec3& top, const Vec3& size, Transform* parent = nullptr);

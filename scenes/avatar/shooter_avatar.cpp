@@ -76,6 +76,25 @@ void addGunArm(Engine& e, GameObject& capsule, PlayerSettings& hub, int side) {
   hub.gunDown = true;
 }
 
+// The ray starts at the capsule's centre and reaches a little below its
+// foot; the landing and jump dust is the avatar's own.
+void fillSensor(Engine& e, GameObject& capsule, groundCheck& sensor, PlayerSettings& hub, torqController& balance) {
+  using namespace shooter_tuning;
+  sensor.whatPlayer = hub.whatPlayer;
+  sensor.isBot = hub.isBot;
+  sensor.gameControl = hub.gameControl;
+  sensor.playerSettings = &hub;
+  sensor.torqController = &balance;
+  sensor.rayBase = &capsule.transform();
+  sensor.balanceHeight = capsuleHeight * 0.5f + groundRayReach;
+  sensor.dustPart = hub.dustPart;
+  GameObject* fall = e.createObject("FallSound", &capsule.transform());
+  auto* sound = fall->addComponent<AudioSource>();
+  sound->playOnAwake = false;
+  sensor.dusmeSound = sound;
+  sensor.dusmeSoundClip = AudioClip::make("shooterFall", 1.2f);
+}
+
 }  // namespace
 
 GameObject* buildShooterAvatar(Engine& e, const AvatarOptions& o) {
@@ -88,8 +107,10 @@ GameObject* buildShooterAvatar(Engine& e, const AvatarOptions& o) {
   GameObject* capsule = e.createObject(name, o.parent);
   capsule->tag = side == 1 ? "player1" : "player2";
   capsule->transform().setPosition(o.position + Vec3(0, capsuleHeight * 0.5f, 0));
-  // Local x along world z: the balance tilts about it.
-  capsule->transform().setRotation(angleAxis(side == 1 ? 90.0f : -90.0f, vec3::up));
+  // Local x along world -z: the balance tilts about it. Every capsule has
+  // this frame, so a positive tilt leans toward +x on both sides (the
+  // computer's edge rules read it so); the arm gives the facing.
+  capsule->transform().setRotation(angleAxis(90, vec3::up));
   MeshRenderer* view = addPartView(*capsule, avatar_rig::Shape::Capsule, Vec3(capsuleRadius, capsuleHeight, 0));
   auto* shape = capsule->addComponent<CapsuleCollider>();
   shape->setRadius(capsuleRadius);
@@ -97,6 +118,7 @@ GameObject* buildShooterAvatar(Engine& e, const AvatarOptions& o) {
   auto* rb = capsule->addComponent<Rigidbody>();
   rb->setMass(capsuleMass);
   rb->setAngularDrag(angularDrag);
+  rb->setCenterOfMass(Vec3(0, centreOfMassY, 0));
   rb->setConstraints(RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX |
                      RigidbodyConstraints::FreezeRotationY);
 
@@ -125,6 +147,7 @@ GameObject* buildShooterAvatar(Engine& e, const AvatarOptions& o) {
   addGunArm(e, *capsule, *hub, side);
   addAvatarEffects(e, *capsule, *hub, *capsule, *capsule);
   wearSideColour({view}, side, hub->baseMesh.get());
+  fillSensor(e, *capsule, *sensor, *hub, *balance);
   e.endBuild();
   return capsule;
 }

@@ -3,8 +3,9 @@
 // the side (the game plays in the x/y plane), with a swinging gun arm, a
 // laser sight and an aim dot.
 //
-// Side 1 faces +x, side 2 faces -x. The ground sensor and the shot pools
-// come with the shooter game; the builder adds an idle sensor.
+// Side 1 faces +x, side 2 faces -x; a positive tilt leans toward +x on
+// both. The builder adds the ground sensor; the shot pools, guns and the
+// computer's controller come with the shooter field.
 #include "scenes/avatar/party_avatar.h"
 
 namespace pd {

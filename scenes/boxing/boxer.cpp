@@ -16,6 +16,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/configurable_joint.h"
 #include "platform/physics/hinge_joint.h"
+#include "platform/physics/layers.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/world.h"
 #include "scenes/avatar/party_avatar.h"
@@ -172,9 +173,21 @@ void setKeys(playerControllerBoxing& p, int side, bool bot) {
   }
 }
 
+// The arms of two boxers pass through each other: a punch goes past the
+// other's guard to the body or head it aims at, instead of stopping on the
+// other's gloves every time.
+int armLayer(Engine& e) {
+  Layers& layers = e.module<PhysicsWorld>().layers();
+  const int arms = layers.add("BoxerArms");
+  // Set once: every change of the matrix makes the world rebuild its bodies.
+  if (arms >= 0 && layers.collides(arms, arms)) layers.setCollides(arms, arms, false);
+  return arms;
+}
+
 Parts buildParts(Engine& e, GameObject& root, const char* tag, int side, hitControllerBoxing& hc) {
   Parts parts{};
   MaterialPtr look = boxerMaterial(side), skin = boxerSkin();
+  const int arms = armLayer(e);
   for (int i = 0; i < boxer_rig::Count; ++i) {
     const PartLayout& s = boxer_rig::parts[static_cast<size_t>(i)];
     GameObject* g = e.createObject(s.name, &root.transform());
@@ -185,6 +198,8 @@ Parts buildParts(Engine& e, GameObject& root, const char* tag, int side, hitCont
     if (s.hittable) {
       g->tag = tag;
       g->addComponent<hitControlBoxing>()->hitcontroller = &hc;
+    } else if (arms >= 0) {
+      g->layer = arms;
     }
     parts[static_cast<size_t>(i)] = g;
   }
@@ -272,6 +287,16 @@ playerControllerBoxing* buildBoxer(Engine& e, const BoxerOptions& o) {
   hc->rightHand = glove(e, *parts[boxer_rig::LowerRightArm], "RightGlove", look);
   hc->bonusHandPart1 = effect(e, hc->leftHand->transform(), "GloveGlow", true);
   hc->bonusHandPart2 = effect(e, hc->rightHand->transform(), "GloveGlow", true);
+  // The glow's object always shows, so a press always spends a full charge.
+  hc->bonusHand1 = &hc->bonusHandPart1->gameObject();
+  hc->bonusBodyPart = effect(e, body.transform(), "SuperBurst");
+  hc->superCount = boxer_tuning::superCount;
+  // The whole boxer flashes: its parts share one material.
+  hc->meshMaterials = {look};
+  hc->baseColor = look->color;
+  hc->hitColor = boxer_tuning::hitColour;
+  hc->colorLerpTime = boxer_tuning::flashEase;
+  hc->mainHead = &head.transform();
   GameObject* eyes = e.createObject("EyesX", &head.transform());
   eyes->transform().setLocalPosition(Vec3(0, 0.05f, boxer_rig::parts[boxer_rig::Head].size.x));
   eyes->setActive(false);

@@ -3,6 +3,7 @@
 // (tests/boxing/rig): it stands still when idle, comes back upright after a
 // push, walks towards the other boxer while its forward is held, hops about
 // 1 m on a jump and punches within the 0.1 s a press lasts.
+#include "platform/math/color.h"
 #include "platform/math/quat.h"
 
 namespace pd::boxer_tuning {
@@ -39,14 +40,20 @@ inline constexpr float armStrength2 = 300, armDamper2 = 8;
 inline constexpr float headStrength = 200, headDamper = 5;
 // Hits, as velocity changes (m/s).
 inline constexpr float punchDashForce = 3;
-inline constexpr float punchGetForce = 4;
-inline constexpr float punchGetSuperForce = 8;
+inline constexpr float punchGetForce = 2;
+inline constexpr float punchGetSuperForce = 5;
 inline constexpr float bumpForce = 3;
 // Health and damage per blow.
 inline constexpr float playerHealth = 100;
-inline constexpr float damageNormal = 5;
-inline constexpr float damageMax = 20;
+inline constexpr float damageNormal = 10;
+inline constexpr float damageMax = 25;
 inline constexpr float damageBomb = 15;
+// Blows landed before the super punch arms on the next one.
+inline constexpr int superCount = 2;
+// A blow's flash: the colour, far from both side colours in green, and its
+// ease back (per second).
+inline constexpr Color hitColour{1, 1, 1};
+inline constexpr float flashEase = 6;
 // Landing speed above which the feet raise dust (m/s).
 inline constexpr float dustSpeed = 1.5f;
 // The computer's punch hold and push length (s).

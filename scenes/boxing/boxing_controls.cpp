@@ -25,40 +25,59 @@ struct Hold {
   const char* release;
 };
 
-// In order from the screen's edge inwards.
-constexpr Hold kHolds[] = {
-    {"BackButton", "Back", "backwardAimButtonTRUE", "backwardAimButtonFALSE"},
-    {"ForwardButton", "Forward", "ForwardAimButtonTRUE", "ForwardAimButtonFALSE"},
-    {"JumpButton", "Jump", "jumpKeycodeButtonTRUE", "jumpKeycodeButtonFALSE"},
-    {"PunchButton", "Punch", "punchKeycodeButtonTRUE", "punchKeycodeButtonFALSE"},
-};
+constexpr Hold kBack{"BackButton", "Back", "backwardAimButtonTRUE", "backwardAimButtonFALSE"};
+constexpr Hold kForward{"ForwardButton", "Forward", "ForwardAimButtonTRUE", "ForwardAimButtonFALSE"};
+constexpr Hold kJump{"JumpButton", "Jump", "jumpKeycodeButtonTRUE", "jumpKeycodeButtonFALSE"};
+constexpr Hold kPunch{"PunchButton", "Punch", "punchKeycodeButtonTRUE", "punchKeycodeButtonFALSE"};
 
-GameObject* group(Engine& e, GameObject& canvas, const char* name, playerControllerBoxing& fighter, bool left) {
-  RectTransform* g = ui::createElement(e, name, canvas.transform(), {0, 0});
+// A hold button `slot` buttons in from the bottom corner on `left`.
+void holdButton(Engine& e, Transform& group, const Hold& h, playerControllerBoxing& fighter, bool left, int slot) {
+  RectTransform* b = ui::createElement(e, h.name, group, kButtonSize);
+  const Vec2 anchor = left ? Vec2(0, 0) : Vec2(1, 0);
+  const float x = kEdge + kButtonGap * static_cast<float>(slot);
+  b->setAnchors(anchor, anchor);
+  b->setAnchoredPosition({left ? x : -x, kEdge});
+  b->gameObject().addComponent<Image>()->color = Color(1, 1, 1, 0.5f);
+  RectTransform* label = ui::createElement(e, "Label", b->transform(), kButtonSize);
+  auto* text = label->gameObject().addComponent<Text>();
+  text->text = h.label;
+  text->color = Color(0.15f, 0.15f, 0.2f);
+  text->raycastTarget = false;
+  auto* hold = b->gameObject().addComponent<EventTrigger>();
+  hold->pointerDown.bind(&fighter, h.press);
+  hold->pointerUp.bind(&fighter, h.release);
+  // A thumb that slides off lets go.
+  hold->pointerExit.bind(&fighter, h.release);
+}
+
+GameObject* group(Engine& e, GameObject& panel, const char* name, playerControllerBoxing& fighter, bool active) {
+  RectTransform* g = ui::createElement(e, name, panel.transform(), {0, 0});
   g->setAnchors({0, 0}, {1, 1});
   g->setSizeDelta({0, 0});
-  float x = kEdge;
-  // Player 2 faces the other way, so its back button is the right-most.
-  for (const Hold& h : kHolds) {
-    RectTransform* b = ui::createElement(e, h.name, g->transform(), kButtonSize);
-    const Vec2 anchor = left ? Vec2(0, 0) : Vec2(1, 0);
-    b->setAnchors(anchor, anchor);
-    b->setAnchoredPosition({left ? x : -x, kEdge});
-    b->gameObject().addComponent<Image>()->color = Color(1, 1, 1, 0.5f);
-    RectTransform* label = ui::createElement(e, "Label", b->transform(), kButtonSize);
-    auto* text = label->gameObject().addComponent<Text>();
-    text->text = h.label;
-    text->color = Color(0.15f, 0.15f, 0.2f);
-    text->raycastTarget = false;
-    auto* hold = b->gameObject().addComponent<EventTrigger>();
-    hold->pointerDown.bind(&fighter, h.press);
-    hold->pointerUp.bind(&fighter, h.release);
-    // A thumb that slides off lets go.
-    hold->pointerExit.bind(&fighter, h.release);
-    x += kButtonGap;
-  }
   g->gameObject().addComponent<PunchKeys>()->fighter = &fighter;
+  g->gameObject().setActive(active);
   return &g->gameObject();
+}
+
+// A side's four buttons in a row from one bottom corner; the back button
+// is the outermost, on the side the boxer's back is turned to.
+GameObject* row(Engine& e, GameObject& panel, const char* name, playerControllerBoxing& fighter, bool left,
+                bool active) {
+  GameObject* g = group(e, panel, name, fighter, active);
+  int slot = 0;
+  for (const Hold* h : {&kBack, &kForward, &kJump, &kPunch}) holdButton(e, g->transform(), *h, fighter, left, slot++);
+  return g;
+}
+
+// One person against the computer: the moves under the left thumb, jump
+// and punch under the right.
+GameObject* split(Engine& e, GameObject& panel, const char* name, playerControllerBoxing& fighter) {
+  GameObject* g = group(e, panel, name, fighter, false);
+  holdButton(e, g->transform(), kBack, fighter, true, 0);
+  holdButton(e, g->transform(), kForward, fighter, true, 1);
+  holdButton(e, g->transform(), kPunch, fighter, false, 0);
+  holdButton(e, g->transform(), kJump, fighter, false, 1);
+  return g;
 }
 
 }  // namespace
@@ -67,8 +86,17 @@ BoxingControls buildBoxingControls(Engine& e, playerControllerBoxing& player1, p
   BoxingControls c;
   Canvas* canvas = ui::createCanvas(e, "ControlUI");
   c.canvas = &canvas->gameObject();
-  c.player1 = group(e, *c.canvas, "ControlUIP1", player1, true);
-  c.player2 = group(e, *c.canvas, "ControlUIP2", player2, false);
+  RectTransform* panel = ui::createElement(e, "controlPanel", canvas->transform(), {0, 0});
+  panel->setAnchors({0, 0}, {1, 1});
+  panel->setSizeDelta({0, 0});
+  c.panel = &panel->gameObject();
+  c.p1 = row(e, *c.panel, "ControlUIP1", player1, true, true);
+  c.alt = row(e, *c.panel, "ControlUIAlt", player2, false, true);
+  // Mirrored, player 1 boxes from the right end and faces the other way.
+  c.p1Reverse = row(e, *c.panel, "ControlUIP1Reverse", player1, false, false);
+  c.altReverse = row(e, *c.panel, "ControlUIAltReverse", player2, true, false);
+  c.p1VsBot = split(e, *c.panel, "ControlUIP1vsBot", player1);
+  c.canvas->setActive(false);
   return c;
 }
 

@@ -1,10 +1,10 @@
 #include "scenes/boxing/boxing_ring.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
-#include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "scenes/avatar/party_avatar.h"
 #include "scenes/hammer/hammer_parts.h"
@@ -40,10 +40,12 @@ GameObject* buildBoxingRing(Engine& e, const BoxingRingLayout& l) {
     const std::string side = s < 0 ? "Left" : "Right";
     // The ropes stop the boxers as one tall block per end; the boxers keep
     // to their plane, so nothing runs along the sides.
-    GameObject* ropes = block(e, root, "Ropes" + side, Vec3(s * (w + t / 2), h / 2, 0), Vec3(t, h, 2 * d), false);
+    const float wall = std::max(l.wallHeight, h);
+    GameObject* ropes =
+        block(e, root, "Ropes" + side, Vec3(s * (w + t / 2), wall / 2, 0), Vec3(t, wall, 2 * d), false);
     for (int r = 1; r <= kRopes; ++r) {
       GameObject* rope = e.createObject("Rope" + std::to_string(r), &ropes->transform());
-      rope->transform().setLocalPosition(Vec3(0, h * (static_cast<float>(r) / (kRopes + 1) - 0.5f), 0));
+      rope->transform().setLocalPosition(Vec3(0, h * static_cast<float>(r) / (kRopes + 1) - wall / 2, 0));
       addView(*rope, PrimitiveKind::Box, Vec3(0.06f, 0.06f, 2 * d), kRopeColour);
     }
     for (int z : {-1, 1}) {
@@ -59,12 +61,6 @@ GameObject* buildBoxingRing(Engine& e, const BoxingRingLayout& l) {
   sun->transform().setRotation(euler(50, 30, 0));
   auto* light = sun->addComponent<Light>();
   light->type = LightType::Directional;
-
-  GameObject* cam = e.createObject("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform().setPosition(Vec3(0, l.cameraHeight, -l.cameraDistance));
-  cam->transform().lookAt(Vec3(0, 1.1f, 0));
-  cam->addComponent<Camera>()->fieldOfView = 45;
   return ring;
 }
 

@@ -1,23 +1,43 @@
-// "2_GameSceneBoxing": the ring, the match controller with its tuning, the
-// effect pool, player 1, player 2 and the computer boxer (switched off),
-// the on-screen controls and, until the match has a start of its own, the
-// fight starter.
+// "2_GameSceneBoxing": the match controller with its tuning, the effect
+// pool, the ring and its camera, player 1, player 2 and the computer boxer
+// (switched off), their start marks, the on-screen controls, the interface,
+// the sounds, the sound settings, the advert broker and the end room.
+#include <string>
+
+#include "boxing/camera_follow.h"
 #include "boxing/game_control.h"
 #include "boxing/game_settings.h"
 #include "boxing/particle_repo.h"
 #include "boxing/player_controller.h"
+#include "core/endroom/end_room_control.h"
+#include "frontend/ads/ads_manager_boxing.h"
+#include "frontend/settings/settings_set.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/ui/graphic.h"
 #include "scenes/boxing/boxer.h"
 #include "scenes/boxing/boxer_tuning.h"
+#include "scenes/boxing/boxing_camera.h"
 #include "scenes/boxing/boxing_controls.h"
 #include "scenes/boxing/boxing_effects.h"
+#include "scenes/boxing/boxing_interface.h"
 #include "scenes/boxing/boxing_ring.h"
-#include "scenes/boxing/fight_starter.h"
+#include "scenes/endroom/end_room_stage.h"
+#include "scenes/hammer/hammer_parts.h"
+#include "scenes/party/party_scene_kit.h"
 #include "scenes/scene_builders.h"
 
 namespace pd {
 
 namespace {
+
+// The mirrored start turns each boxer 20 degrees; the marks are turned the
+// other way, so a boxer placed on them stands square to the ring (its rig
+// keeps to the plane it stands in).
+constexpr float kMirrorTurn = 20;  // degrees
+constexpr int kOverSounds = 3;
+constexpr float kFinishTime = 0.75f;
 
 void tuneMatch(gameSettingsBoxing& s) {
   using namespace boxer_tuning;
@@ -36,6 +56,52 @@ void tuneMatch(gameSettingsBoxing& s) {
   s.resetDrag = resetDrag;
 }
 
+Transform* mark(Engine& e, const char* name, float x, float yaw) {
+  Transform& t = e.createObject(name)->transform();
+  t.setPosition(Vec3(x, 0, 0));
+  t.setRotation(angleAxis(yaw, vec3::up));
+  return &t;
+}
+
+// The sounds the match hands each side's boxer, and its own.
+void buildSounds(PartySceneKit& kit, GameControlBoxing& gc) {
+  GameObject* root = kit.object("Sounds");
+  AudioSource* music = kit.sound("music", root, true, 90);
+  music->playOnAwake = true;
+  gc.music = music;
+  gc.gongSound = kit.sound("gongSound", root, false, 1.2f);
+  gc.roundWinSound = kit.sound("roundWinSound", root, false, 1.5f);
+  gc.fightWinSound = kit.sound("fightWinSound", root, false, 1.5f);
+  auto list = [&](const std::string& name, int count) {
+    std::vector<Ref<AudioSource>> out;
+    for (int i = 0; i < count; ++i) out.push_back(kit.sound(name + std::to_string(i), root, false, 0.5f));
+    return out;
+  };
+  gc.overSounds = list("overSounds", kOverSounds);
+  gc.superPunchSounds = list("superPunchSounds", 2);
+  gc.lowEnergyPunch = list("lowEnergyPunch", 1);
+  for (int side = 1; side <= 2; ++side) {
+    const std::string n = std::to_string(side);
+    const bool one = side == 1;
+    (one ? gc.lowEnergySound1 : gc.lowEnergySound2) = kit.sound("lowEnergySound" + n, root, false, 1);
+    (one ? gc.bonusSound1 : gc.bonusSound2) = kit.sound("bonusSound" + n, root, false, 0.6f);
+    (one ? gc.groundJumpSound1 : gc.groundJumpSound2) = kit.sound("groundJumpSound" + n, root);
+    (one ? gc.groundJumpSounds1 : gc.groundJumpSounds2) = list("groundJumpSounds" + n + "_", 3);
+    (one ? gc.fuseHeadSounds1 : gc.fuseHeadSounds2) = list("fuseHeadSounds" + n + "_", 2);
+    (one ? gc.punchSounds1 : gc.punchSounds2) = list("punchSounds" + n + "_", 2);
+    (one ? gc.hitSounds1 : gc.hitSounds2) = list("hitSounds" + n + "_", 2);
+    (one ? gc.ahhSounds1 : gc.ahhSounds2) = list("ahhSounds" + n + "_", 2);
+  }
+}
+
+// Where the match winner's moment shows: confetti and a ray of light.
+void buildWinnerMoment(Engine& e, GameControlBoxing& gc) {
+  GameObject* at = e.createObject("winMainTransform");
+  gc.winMainTransform = &at->transform();
+  gc.confetiPart = particles(e, at->transform(), "confetiPart", false);
+  gc.godRayPart = particles(e, at->transform(), "godRayPart", false);
+}
+
 }  // namespace
 
 void buildBoxingScene(Engine& e) {
@@ -43,12 +109,16 @@ void buildBoxingScene(Engine& e) {
   // The match controller comes first, so it starts before everything else.
   GameObject* match = e.createObject("GameControlBoxing");
   auto* gc = match->addComponent<GameControlBoxing>();
+  gc->finishTime = kFinishTime;
+  gc->normalTime = gc->currentTime = 1;
   auto* settings = match->addComponent<gameSettingsBoxing>();
   gc->gamesettings = settings;
   tuneMatch(*settings);
   ParticleRepoBoxing* repo = buildBoxingEffects(e);
   gc->partRepo = repo;
   buildBoxingRing(e, layout);
+  cameraFollowBoxing* cam = buildBoxingCamera(e);
+  gc->camControl = cam;
 
   auto boxer = [&](int side, bool bot) {
     BoxerOptions o;
@@ -66,12 +136,43 @@ void buildBoxingScene(Engine& e) {
   settings->health1 = gc->player1->healthControl;
   settings->health2 = gc->player2->healthControl;
   settings->botHealth = gc->botPlayer2->healthControl;
+  gc->body1 = gc->player1->ragdoll;
+  gc->body2 = gc->player2->ragdoll;
+  gc->botBody2 = gc->botPlayer2->ragdoll;
+  // Side 1 faces +x, side 2 -x (angles about the vertical).
+  gc->body1SourcePos = mark(e, "body1SourcePos", -layout.startX, 90 - kMirrorTurn);
+  gc->body2SourcePos = mark(e, "body2SourcePos", layout.startX, -90 + kMirrorTurn);
+  gc->body2FirstSourcePos = mark(e, "body2FirstSourcePos", layout.startX, -90 + kMirrorTurn);
+
+  // The camera follows the legs, which carry each boxer, and smooths the
+  // loser's main body as it falls.
+  cam->player1 = &gc->player1->mainRigid->transform();
+  cam->player2 = &gc->player2->mainRigid->transform();
+  cam->botPlayer2 = &gc->botPlayer2->mainRigid->transform();
+  cam->player1Body = gc->player1->ragdoll;
+  cam->player2Body = gc->player2->ragdoll;
+  cam->botBody = gc->botPlayer2->ragdoll;
 
   BoxingControls controls = buildBoxingControls(e, *gc->player1, *gc->player2);
-  auto* starter = e.createObject("FightStarter")->addComponent<FightStarter>();
-  starter->gamecontrol = gc;
-  starter->gamesettings = settings;
-  starter->player2Controls = controls.player2;
+  gc->ControlUI = controls.canvas;
+  gc->controlPanel = controls.panel;
+  gc->ControlUIP1 = {controls.p1};
+  gc->ControlUIP1Reverse = {controls.p1Reverse};
+  gc->ControlUIP1vsBot = {controls.p1VsBot};
+  gc->ControlUIAlt = {controls.alt};
+  gc->ControlUIAltReverse = {controls.altReverse};
+
+  BoxingHud hud = buildBoxingInterface(e, *gc);
+  gc->player1->radialimage = hud.superRing1;
+  gc->player2->radialimage = gc->botPlayer2->radialimage = hud.superRing2;
+  PartySceneKit kit(e);
+  buildSounds(kit, *gc);
+  buildWinnerMoment(e, *gc);
+  gc->settingsset = kit.object("SettingsSet")->addComponent<settingsSet>();
+  kit.object("AdsManagerBoxing")->addComponent<AdsManagerBoxing>();
+  endRoomControl* room = buildEndRoomStage(e, &cam->gameObject());
+  gc->EndRoom = &room->gameObject();
+  gc->endRoomControl = room;
 }
 
 }  // namespace pd

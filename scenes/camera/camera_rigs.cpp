@@ -22,15 +22,23 @@ constexpr float kPitch = 40;
 constexpr float kViewDistance = 50;
 constexpr float kRigHeight = 0;
 
-Vec3 restingCameraOffset() {
-  const float pitch = kPitch * mathf::Deg2Rad;
-  return Vec3(0, kViewDistance * std::sin(pitch) - kRigHeight, -kViewDistance * std::cos(pitch));
+// The roof rig looks at the shooter's roof from the side: its camera sits
+// `camZFloat` back along z from the rig, pitched a little below level, and
+// the rig rides at `shooterY`, so the gaze meets the game plane about 2 m
+// above the roof's top (y = 0) and the roof's 13 m fill most of the frame.
+constexpr float kRoofPitch = 8;
+constexpr float kShooterY = 8.5f;
+constexpr float kRoofCamZ = -45;
+
+Vec3 restingCameraOffset(float pitchDeg, float rigHeight) {
+  const float pitch = pitchDeg * mathf::Deg2Rad;
+  return Vec3(0, kViewDistance * std::sin(pitch) - rigHeight, -kViewDistance * std::cos(pitch));
 }
 
 // A short rotation shake of the camera about its resting pitch.
-AnimationClip shakeClip(const char* name, float length, const Vec3& kick) {
+AnimationClip shakeClip(const char* name, float length, const Vec3& kick, float pitch) {
   AnimationClip clip{name, length, WrapMode::Once};
-  const Vec3 rest(kPitch, 0, 0);
+  const Vec3 rest(pitch, 0, 0);
   clip.curves().localRotation = {eulerKey(0, rest), eulerKey(length * 0.25f, rest + kick),
                                  eulerKey(length * 0.6f, rest - kick * 0.5f), eulerKey(length, rest)};
   return clip;
@@ -49,21 +57,22 @@ Animation* flash(Engine& e, Transform& cam, const char* name) {
   return anim;
 }
 
-cameraFollow* rig(Engine& e, const char* name, GameObject*& rigObject) {
+cameraFollow* rig(Engine& e, const char* name, GameObject*& rigObject, float pitch = kPitch,
+                  float rigHeight = kRigHeight) {
   GameObject* root = e.createObject(name);
   // Already at its riding height, so the first frames show the arena.
-  root->transform().setPosition(Vec3(0, kRigHeight, 0));
+  root->transform().setPosition(Vec3(0, rigHeight, 0));
   auto* follow = root->addComponent<cameraFollow>();
   GameObject* camObj = e.createObject(std::string(name) + "Camera", &root->transform());
   camObj->tag = "MainCamera";
-  camObj->transform().setLocalPosition(restingCameraOffset());
-  camObj->transform().setLocalEulerAngles(Vec3(kPitch, 0, 0));
+  camObj->transform().setLocalPosition(restingCameraOffset(pitch, rigHeight));
+  camObj->transform().setLocalEulerAngles(Vec3(pitch, 0, 0));
   camObj->addComponent<Camera>()->fieldOfView = 14;
   auto* shakes = camObj->addComponent<Animation>();
   shakes->playAutomatically = false;
-  shakes->addClip(shakeClip("camDeadRot", 0.5f, Vec3(4, 3, 2)));
-  shakes->addClip(shakeClip("camShootDeadRot", 0.4f, Vec3(3, 0, 3)));
-  shakes->addClip(shakeClip("camHammerRot", 0.25f, Vec3(2, 0, 0)));
+  shakes->addClip(shakeClip("camDeadRot", 0.5f, Vec3(4, 3, 2), pitch));
+  shakes->addClip(shakeClip("camShootDeadRot", 0.4f, Vec3(3, 0, 3), pitch));
+  shakes->addClip(shakeClip("camHammerRot", 0.25f, Vec3(2, 0, 0), pitch));
   follow->childCam = &camObj->transform();
   follow->camAnim = shakes;
   follow->camRedColorAnim = flash(e, camObj->transform(), "camRedColor");
@@ -81,7 +90,7 @@ cameraFollow* rig(Engine& e, const char* name, GameObject*& rigObject) {
   // hammer's are. The bomber's own height of 16 with this depth centres its
   // view -camZFloat - 16 / tan(kPitch), about 19 units, on the camera's side
   // of the rig.
-  const Vec3 resting = restingCameraOffset();
+  const Vec3 resting = restingCameraOffset(kPitch, kRigHeight);
   follow->startY = kRigHeight + resting.y;
   follow->shooterY = kRigHeight + resting.y;
   follow->camZFloat = resting.z;
@@ -108,7 +117,9 @@ nameFollow* label(Engine& e, const char* name, Transform*& face) {
 CameraRigs buildCameraRigs(Engine& e) {
   CameraRigs r;
   r.camControl = rig(e, "MainCamera", r.MainCamera);
-  r.camControlRoof = rig(e, "RoofFighterCamera", r.RoofFighterCamera);
+  r.camControlRoof = rig(e, "RoofFighterCamera", r.RoofFighterCamera, kRoofPitch, kShooterY);
+  r.camControlRoof->shooterY = kShooterY;
+  r.camControlRoof->camZFloat = kRoofCamZ;
   r.camControlSniper = rig(e, "SniperCamera", r.SniperCamera);
   r.camControl->childCam->gameObject().addComponent<AudioListener>();
   // The sniper looks along its firing band from close by.

@@ -152,13 +152,18 @@ GameObject* buildCamera(Engine& e, Transform& room, const EndRoomLayout& l) {
 }  // namespace
 
 endRoomControl* buildEndRoomStage(Engine& e, GameControl& gc, const EndRoomLayout& l) {
+  endRoomControl* room = buildEndRoomStage(e, gc.MainCamera.get(), l);
+  gc.EndRoom = &room->gameObject();
+  gc.endRoomControl = room;
+  return room;
+}
+
+endRoomControl* buildEndRoomStage(Engine& e, GameObject* gameCamera, const EndRoomLayout& l) {
   e.beginBuild();
   GameObject* root = e.createObject("EndRoom");
   root->transform().setPosition(l.origin);
   auto* room = root->addComponent<endRoomControl>();
-  gc.EndRoom = root;
-  gc.endRoomControl = room;
-  room->mainCamera = gc.MainCamera;
+  room->mainCamera = gameCamera;
   Transform& r = root->transform();
   buildCamera(e, r, l);
 

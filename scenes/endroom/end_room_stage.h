@@ -10,6 +10,7 @@
 namespace pd {
 
 class Engine;
+class GameObject;
 class GameControl;
 class endRoomControl;
 
@@ -22,9 +23,12 @@ struct EndRoomLayout {
   float cameraFieldOfView = 30;  // degrees, vertical
 };
 
-// Builds the hidden root "EndRoom" with its `endRoomControl` and hands both
-// to the match controller. The game camera it hides is the controller's
-// `MainCamera`, so the cameras come first.
+// Builds the hidden root "EndRoom" with its `endRoomControl`; the room
+// hides `gameCamera` when it opens.
+endRoomControl* buildEndRoomStage(Engine& e, GameObject* gameCamera, const EndRoomLayout& layout = {});
+// The same for a party scene, handed to its match controller. The game
+// camera it hides is the controller's `MainCamera`, so the cameras come
+// first.
 endRoomControl* buildEndRoomStage(Engine& e, GameControl& gc, const EndRoomLayout& layout = {});
 
 }  // namespace pd

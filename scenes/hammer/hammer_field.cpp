@@ -34,17 +34,6 @@ constexpr Color kCrateColour{0.58f, 0.47f, 0.32f};
 constexpr Color kBarrelColour{0.45f, 0.5f, 0.55f};
 constexpr Color kTntColour{0.8f, 0.72f, 0.15f};
 
-GameObject* box(Engine& e, Transform& parent, const std::string& name, const char* tag, const Vec3& pos,
-                const Vec3& size, bool trigger) {
-  GameObject* g = e.createObject(name, &parent);
-  g->tag = tag;
-  g->transform().setLocalPosition(pos);
-  auto* c = g->addComponent<BoxCollider>();
-  c->setSize(size);
-  c->setTrigger(trigger);
-  return g;
-}
-
 // Walls keep the bodies in; just inside each runs a "WallOff" zone that a
 // hammer head reaches before it can touch the wall.
 void buildWalls(Engine& e, Transform& root, GameControl& gc, const HammerFieldLayout& l) {
@@ -63,7 +52,7 @@ void buildWalls(Engine& e, Transform& root, GameControl& gc, const HammerFieldLa
       {"WallBottom", {0, h / 2, -d - t / 2}, {2 * w + 2 * t, h, t}, {0, 0, 1}},
   };
   for (const Side& s : sides) {
-    GameObject* wall = box(e, root, s.name, "Wall", s.centre, s.size, false);
+    GameObject* wall = taggedBox(e, root, s.name, "Wall", s.centre, s.size, false);
     wall->layer = wallLayer;
     addView(*wall, PrimitiveKind::Box, s.size, kWallColour);
     // The camera looks over the near wall; drawn solid it would hide the
@@ -72,7 +61,7 @@ void buildWalls(Engine& e, Transform& root, GameControl& gc, const HammerFieldLa
     gc.walls.push_back(wall);
     // The zone overlaps the wall and reaches `wallOffDepth` into the field.
     Vec3 zoneSize = s.size + glm::abs(s.inward) * (2 * l.wallOffDepth);
-    box(e, root, std::string(s.name) + "Off", "WallOff", s.centre, zoneSize + Vec3(0, 1, 0), true);
+    taggedBox(e, root, std::string(s.name) + "Off", "WallOff", s.centre, zoneSize + Vec3(0, 1, 0), true);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/physics/collider.h"
 #include "platform/render/particles.h"
 
 namespace pd {
@@ -37,6 +38,17 @@ AudioSource* soundSource(Engine& e, Transform& parent, const std::string& name, 
   s->clip = AudioClip::make(name, length);
   s->playOnAwake = false;
   return s;
+}
+
+GameObject* taggedBox(Engine& e, Transform& parent, const std::string& name, const char* tag, const Vec3& pos,
+                      const Vec3& size, bool trigger) {
+  GameObject* g = e.createObject(name, &parent);
+  g->tag = tag;
+  g->transform().setLocalPosition(pos);
+  auto* c = g->addComponent<BoxCollider>();
+  c->setSize(size);
+  c->setTrigger(trigger);
+  return g;
 }
 
 }  // namespace pd

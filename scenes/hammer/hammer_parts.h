@@ -21,5 +21,9 @@ void addView(GameObject& obj, PrimitiveKind kind, const Vec3& size, Color colour
 // A one-shot (or looping) particle system under `parent`, idle.
 ParticleSystem* particles(Engine& e, Transform& parent, const std::string& name, bool loop);
 AudioSource* soundSource(Engine& e, Transform& parent, const std::string& name, float length = 0.5f);
+// A box collider of `size` under `parent` at local `pos`, tagged `tag` (a
+// wall, a zone when `trigger`).
+GameObject* taggedBox(Engine& e, Transform& parent, const std::string& name, const char* tag, const Vec3& pos,
+                      const Vec3& size, bool trigger);
 
 }  // namespace pd

@@ -9,8 +9,10 @@
 #include "platform/diag/log.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "scenes/menu/menu_ui.h"
 #include "scenes/party/party_scene_kit.h"
+#include "scenes/text/interface_text.h"
 
 namespace pd {
 
@@ -35,8 +37,9 @@ void buildEndRoomMenuCanvas(PartySceneKit& kit) {
 
   const menu_ui::ButtonSounds quiet;
   const GameRow* row = findGame(stored);
-  menu_ui::label(e, "NextGame", *canvas, {{0.5f, 0}, {0, 330}, {900, 80}},
-                 std::string("PLAY ") + (row ? row->name : "IT") + " AGAIN:", 48);
+  Text* next = menu_ui::label(e, "NextGame", *canvas, {{0.5f, 0}, {0, 330}, {900, 80}},
+                              std::string("PLAY ") + (row ? row->name : "IT") + " AGAIN:", 48);
+  interface_text::localize(*next, "PLAY {0} AGAIN:", {row ? row->name : "IT"});
   menu_ui::button(e, "PlayButton1P", *canvas, {{0.5f, 0}, {-230, 200}, {400, 130}}, "1 PLAYER", kPlay,
                   {{menu, "PlayButtonEndRoomP1"}}, quiet);
   menu_ui::button(e, "PlayButton2P", *canvas, {{0.5f, 0}, {230, 200}, {400, 130}}, "2 PLAYERS", kPlay,

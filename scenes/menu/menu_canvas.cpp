@@ -12,6 +12,7 @@
 #include "frontend/menu/menu_camera.h"
 #include "frontend/menu/menu_control.h"
 #include "frontend/menu/player_dress_script.h"
+#include "frontend/settings/setting_control.h"
 #include "frontend/wardrobe/skin_control_main_menu.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
@@ -26,6 +27,8 @@
 #include "platform/ui/toggle.h"
 #include "scenes/menu/menu_room.h"
 #include "scenes/menu/menu_ui.h"
+#include "scenes/settings/menu_settings.h"
+#include "scenes/text/interface_text.h"
 
 namespace pd {
 
@@ -153,12 +156,13 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
   RectTransform* logo = menu_ui::element(e, "Logo", canvas, {{0.5f, 1}, {0, -100}, {760, 150}});
   logo->gameObject().addComponent<Image>()->color = Color(1, 0.78f, 0.2f);
   logo->gameObject().addComponent<Animator>()->controller = boolGraph({"logo2player"});
-  menu_ui::label(e, "Title", logo->gameObject(), {{0.5f, 0.5f}, {0, 0}, {760, 150}}, "PARTY DUEL", 96);
   menu->Logo = &logo->gameObject();
   RectTransform* coins = menu_ui::element(e, "BackGroundMoney", canvas, {{0, 1}, {190, -430}, {300, 90}});
   coins->gameObject().addComponent<Image>()->color = Color(0.2f, 0.2f, 0.2f, 0.7f);
-  menu_ui::label(e, "MoneyText", coins->gameObject(), {{0.5f, 0.5f}, {0, 0}, {300, 90}},
-                 "COINS " + std::to_string(prefs().getInt(keys::moneyPR, 0)), 44);
+  const std::string wallet = std::to_string(prefs().getInt(keys::moneyPR, 0));
+  interface_text::localize(
+      *menu_ui::label(e, "MoneyText", coins->gameObject(), {{0.5f, 0.5f}, {0, 0}, {300, 90}}, "COINS " + wallet, 44),
+      "COINS {0}", {wallet});
   menu->BackGroundMoney = &coins->gameObject();
 
   // ---- Play, games, boxing ----
@@ -196,8 +200,8 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
                           ->gameObject();
 
   // ---- Settings, go panel, more games ----
-  GameObject* settingsButton = b.button("SettingsButton", canvas, {{1, 1}, {-100, -100}, {130, 130}}, "SET", kPlain,
-                                        {{&control, "settingsOpen"}});
+  GameObject* settingsButton = b.button("SettingsButton", canvas, {{1, 1}, {-190, -100}, {300, 110}}, "SETTINGS",
+                                        kPlain, {{&control, "settingsOpen"}});
   RectTransform* more = menu_ui::element(e, "MoreGames", canvas, {{1, 0}, {-300, 430}, {500, 380}});
   more->gameObject().addComponent<Image>()->color = kDark;
   more->gameObject().addComponent<Animator>()->controller = popGraph("moregames");
@@ -211,6 +215,8 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
   GameObject* moreButton = b.button("MoreGamesButton", canvas, {{1, 0}, {-160, 120}, {260, 110}}, "MORE", kPlain,
                                     {{menu, "MoreGamesButton"}});
   control.settingsPanel = buildSettingsPanel(b, canvas, control);
+  if (settingControl* sound = control.settingscontrol.get())
+    buildMenuSettings(e, {canvas, *control.settingsPanel, logo->gameObject()}, *sound, sounds);
   GameObject* go = menu_ui::panel(e, "goPanel", canvas, kDark, false);
   b.button("GoButton", *go, {{0.5f, 0.5f}, {0, 0}, {400, 160}}, "GO", kPlay, {{&control, "goButton"}});
   control.goPanel = go;

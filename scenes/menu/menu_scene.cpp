@@ -4,6 +4,7 @@
 #include "frontend/menu/menu_control.h"
 #include "frontend/menu/player_dress_script.h"
 #include "frontend/menu/rotate_character.h"
+#include "frontend/language/language_settings.h"
 #include "frontend/settings/setting_control.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -12,6 +13,7 @@
 #include "scenes/menu/menu_room.h"
 #include "scenes/menu/menu_ui.h"
 #include "scenes/scene_builders.h"
+#include "scenes/settings/persistent_settings.h"
 
 namespace pd {
 
@@ -40,10 +42,14 @@ void buildMenuScene(Engine& e) {
   // resets the match keys before anything else of the scene starts.
   GameObject* controlObject = e.createObject("MenuControl");
   auto* control = controlObject->addComponent<MenuControl>();
-  control->settingscontrol = e.createObject("SettingControl")->addComponent<settingControl>();
+  auto* soundSettings = e.createObject("SettingControl")->addComponent<settingControl>();
+  control->settingscontrol = soundSettings;
+  // The menu's own: they replace the ones that came from earlier scenes.
+  LanguageSettings* language = buildLanguageSettings(e);
+  buildClickPlayer(e);
 
   GameObject* sounds = e.createObject("MenuSounds");
-  sound(e, *sounds, "menuMusic", 60, true);
+  soundSettings->menuMusic = sound(e, *sounds, "menuMusic", 60, true);
   const menu_ui::ButtonSounds buttons{sound(e, *sounds, "hoverSound", 0.1f), sound(e, *sounds, "clickSound", 0.15f),
                                       sound(e, *sounds, "clickSoundUp", 0.1f)};
 
@@ -59,6 +65,7 @@ void buildMenuScene(Engine& e) {
   control->selectMat0 = room.materials.select0;
   control->selectMat2 = room.materials.select2;
   buildMenuCanvas(e, room, *control, buttons);
+  registerSceneTexts(e, *language);
 }
 
 }  // namespace pd

@@ -7,6 +7,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/text/interface_text.h"
 
 namespace pd::menu_ui {
 
@@ -39,6 +40,7 @@ Text* label(Engine& e, const std::string& name, GameObject& parent, const Place&
   t->text = shown;
   t->fontSize = fontSize;
   t->raycastTarget = false;
+  interface_text::localize(*t, shown);
   return t;
 }
 
@@ -58,7 +60,13 @@ GameObject* button(Engine& e, const std::string& name, GameObject& parent, const
   t->text = shown;
   t->fontSize = place.size.y * 0.42f;
   t->raycastTarget = false;
+  interface_text::localize(*t, shown);
   return &g;
+}
+
+Text* buttonLabel(GameObject& button) {
+  Transform* label = button.transform().find("Label");
+  return label ? label->gameObject().getComponent<Text>() : nullptr;
 }
 
 }  // namespace pd::menu_ui

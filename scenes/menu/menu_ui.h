@@ -49,10 +49,15 @@ RectTransform* stretched(Engine& e, const std::string& name, GameObject& parent,
 GameObject* panel(Engine& e, const std::string& name, GameObject& parent, const Color& colour, bool active = true);
 Text* label(Engine& e, const std::string& name, GameObject& parent, const Place& place, const std::string& shown,
             float fontSize = 40);
+// Labels and button labels whose text is one of the interface texts
+// (scenes/text) follow the language; others, such as "P1", stay as given.
+//
 // A coloured button with a centred label, calling `calls` in order when clicked.
 GameObject* button(Engine& e, const std::string& name, GameObject& parent, const Place& place,
                    const std::string& shown, const Color& colour, std::initializer_list<Call> calls,
                    const ButtonSounds& sounds, bool active = true);
+// The label of a button made above.
+Text* buttonLabel(GameObject& button);
 
 }  // namespace menu_ui
 }  // namespace pd

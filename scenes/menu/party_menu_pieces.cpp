@@ -15,9 +15,11 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "scenes/menu/end_room_canvas.h"
 #include "scenes/menu/menu_ui.h"
 #include "scenes/party/party_scene_kit.h"
+#include "scenes/text/interface_text.h"
 
 namespace pd {
 
@@ -39,6 +41,7 @@ void buildPauseSelect(PartySceneKit& kit) {
                                     {{0.5f, 0.5f}, {left ? -520.0f : 520.0f, -300}, {380, 120}},
                                     std::string("PLAY ") + (row ? row->name : "?"), kGame,
                                     {{select, "oneOrtwoPlayer", i}}, quiet, false);
+    if (Text* label = menu_ui::buttonLabel(*b)) interface_text::localize(*label, "PLAY {0}", {row ? row->name : "?"});
     (left ? select->GameButtonLeft : select->GameButtonRight).push_back(b);
   }
   GameObject* loading = menu_ui::panel(kit.engine, "LoadingGamePanel", *kit.canvas, kDark, false);

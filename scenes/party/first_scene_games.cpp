@@ -20,8 +20,11 @@
 #include "minigames_first/slicer/slicer_bot_controller.h"
 #include "core/hammer/bot_controller.h"
 #include "scenes/hammer/hammer_field.h"
+#include "scenes/hunter/hunter_field.h"
 #include "scenes/party/party_fields.h"
 #include "scenes/party/party_scene_kit.h"
+#include "scenes/shooter/shooter_field.h"
+#include "scenes/slicer/slicer_field.h"
 
 namespace pd {
 
@@ -29,6 +32,16 @@ namespace {
 void hammerField(PartySceneKit& kit, GameControl& gc) {
   buildHammerField(kit.engine, gc, {}, HammerSticks{kit.joystickP1, kit.joystickP2});
 }
+
+void hunterField(PartySceneKit& kit, GameControl& gc) {
+  buildHunterField(kit.engine, gc, {}, HunterSticks{kit.joystickP1, kit.joystickP2});
+}
+
+void slicerField(PartySceneKit& kit, GameControl& gc) {
+  buildSlicerField(kit.engine, gc, {}, SlicerSticks{kit.joystickP1, kit.joystickP2});
+}
+
+void shooterField(PartySceneKit& kit, GameControl& gc) { buildShooterField(kit.engine, gc); }
 
 void hammer(PartySceneKit& kit, GameControl& gc) {
   auto [root, t] = kit.gameRoot("hammerGame", gc.hammerGame, "Hammer", gc.playerSettingsHammer1,
@@ -129,12 +142,12 @@ void finder(PartySceneKit& kit, GameControl& gc) {
 // A game's full field replaces its light root when it is the one played.
 constexpr PartyField kFirstSceneFields[] = {
     {GameId::Hammer, hammerField, hammer},
-    {GameId::Slicer, nullptr, slicer},
-    {GameId::Hunter, nullptr, hunter},
+    {GameId::Slicer, slicerField, slicer},
+    {GameId::Hunter, hunterField, hunter},
     {GameId::Soccer, nullptr, soccer},
     {GameId::Catcher, nullptr, catcher},
     {GameId::Bomber, nullptr, bomber},
-    {GameId::Shooter, nullptr, shooter},
+    {GameId::Shooter, shooterField, shooter},
     {GameId::Finder, nullptr, finder},
     {GameId::Drop, nullptr, drop},
 };

@@ -96,15 +96,31 @@ void buildStars(PartySceneKit& kit, GameObject* canvas) {
   gc.roundImages2Nobje = right.stars;
 }
 
+// A bar along each top corner: a dark frame, and inside it the fill, whose
+// colour the bar's colour checks set.
+constexpr Vec2 kBarSize{440, 34};
+constexpr float kBarInset = 5;
+constexpr Color kBarFrameColour{0.1f, 0.1f, 0.12f, 0.7f};
+
 void buildBars(PartySceneKit& kit, GameObject* panel) {
   GameControl& gc = *kit.gc;
   auto bar = [&](int side) {
     const std::string n = std::to_string(side);
-    GameObject* frame = kit.object("barMain" + n, panel);
-    auto* fill = kit.object("fruitImage" + n, frame)->addComponent<Image>();
+    const Vec2 top(side == 1 ? 0.0f : 1.0f, 1);
+    RectTransform* frameRect = ui::createElement(kit.engine, "barMain" + n, panel->transform(), kBarSize);
+    frameRect->setAnchors(top, top);
+    frameRect->setPivot(top);
+    frameRect->setAnchoredPosition({side == 1 ? 30.0f : -30.0f, -30});
+    GameObject* frame = &frameRect->gameObject();
+    frame->addComponent<Image>()->color = kBarFrameColour;
+    RectTransform* fillRect = ui::createElement(kit.engine, "fruitImage" + n, frame->transform(), kBarSize);
+    fillRect->setAnchors({0, 0}, {1, 1});
+    fillRect->setSizeDelta(Vec2(-2 * kBarInset));
+    auto* fill = fillRect->gameObject().addComponent<Image>();
     fill->type = Image::Type::Filled;
     fill->setFillAmount(0);
-    auto* colour = kit.object("barImage" + n, frame)->addComponent<Image>();
+    // The fill is also the image the colour checks paint.
+    Image* colour = fill;
     GameObject* cup = kit.object("CupP" + n, frame);
     Animation* pulse = kit.clipPlayer(frame, "healthBarAnim", 0.3f);
     GameObject* corner = kit.object("pointAnim" + n, panel);

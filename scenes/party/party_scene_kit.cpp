@@ -10,6 +10,7 @@
 #include "platform/anim/animator.h"
 #include "platform/anim/legacy_animation.h"
 #include "platform/audio/audio_source.h"
+#include "platform/l10n/localization.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -17,6 +18,7 @@
 #include "scenes/camera/camera_rigs.h"
 #include "scenes/endroom/end_room_stage.h"
 #include "scenes/menu/party_menu_pieces.h"
+#include "scenes/text/interface_text.h"
 
 namespace pd {
 
@@ -101,6 +103,8 @@ GameRoot PartySceneKit::gameRoot(const std::string& rootName, Ref<GameObject>& r
 }
 
 void buildMatchCore(PartySceneKit& kit) {
+  // The texts the match writes itself ("ROUND").
+  interface_text::registerShared(kit.engine.module<Localization>());
   buildMatchController(kit);
   buildMatchInterface(kit);
   buildMatchSounds(kit);
@@ -192,7 +196,9 @@ void buildMatchCameras(PartySceneKit& kit) {
 
 void buildMatchServices(PartySceneKit& kit) {
   GameControl& gc = *kit.gc;
-  gc.settingsset = kit.object("SettingsSet")->addComponent<settingsSet>();
+  auto* sound = kit.object("SettingsSet")->addComponent<settingsSet>();
+  sound->sceneMusic = gc.music;
+  gc.settingsset = sound;
   gc.googleAdMobController = kit.object("GoogleAdMobController")->addComponent<GoogleAdMobController>();
   buildEndRoomStage(kit.engine, gc);
   GameObject* chicken = kit.object("Chicken", nullptr, false);

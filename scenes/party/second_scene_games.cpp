@@ -1,5 +1,9 @@
 // The mini-games of "2_GameScene-2": restaurant, runner, fighter and sniper,
 // each root hidden until the match controller picks it.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/avatar/player_settings.h"
 #include "core/controls/game_button_scene.h"
 #include "core/match/game_control.h"
@@ -15,6 +19,11 @@
 #include "minigames_second/sniper/sniper_bot_controller.h"
 #include "minigames_second/sniper/sniper_control.h"
 #include "platform/anim/animator.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/avatar/avatar_looks.h"
+#include "scenes/fighter/fighter_field.h"
 #include "scenes/party/party_fields.h"
 #include "scenes/party/party_scene_kit.h"
 #include "scenes/runner/runner_field.h"
@@ -47,6 +56,47 @@ void runner(PartySceneKit& kit, GameControl& gc) {
   gc.camRunnerPos = &camPos->transform();
 }
 
+// The lives panel: each side's two life icons, whose animator drops one at
+// "PowerDown2" and the other at "PowerDown3".
+void fighterPowerPanel(PartySceneKit& kit, GameControl& gc) {
+  GameObject* panel = kit.object("fighterPowerPanel", kit.canvas, false);
+  gc.fighterPowerPanel = panel;
+  auto* whole = panel->addComponent<RectTransform>();
+  whole->setAnchors({0, 0}, {1, 1});
+  whole->setSizeDelta({0, 0});
+  for (int side : {1, 2}) {
+    const std::string p = "p" + std::to_string(side);
+    GameObject* icons = kit.object(p + "PowerAnim", panel);
+    RectTransform* r = icons->addComponent<RectTransform>();
+    r->setAnchors({side == 1 ? 0.0f : 1.0f, 1}, {side == 1 ? 0.0f : 1.0f, 1});
+    r->setSizeDelta({140, 60});
+    r->setAnchoredPosition({side == 1 ? 110.0f : -110.0f, -130});
+    std::vector<Ref<GameObject>>& lives = side == 1 ? gc.p1Powers : gc.p2Powers;
+    auto graph = std::make_shared<AnimatorController>();
+    graph->parameters = {{"PowerDown2", AnimatorParameter::Trigger}, {"PowerDown3", AnimatorParameter::Trigger}};
+    graph->states.push_back({"Two", AnimationClip{"Two", 1, WrapMode::Loop}});
+    for (int i = 0; i < 2; ++i) {
+      RectTransform* life = ui::createElement(kit.engine, p + "Power" + std::to_string(i), icons->transform(), {50, 50});
+      life->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+      life->setAnchoredPosition({i == 0 ? -32.0f : 32.0f, 0});
+      life->gameObject().addComponent<Image>()->color = sideColour(side);
+      lives.push_back(&life->gameObject());
+    }
+    AnimationClip one{"One", 0.2f, WrapMode::ClampForever}, none{"None", 0.2f, WrapMode::ClampForever};
+    const std::string second = p + "Power1", first = p + "Power0";
+    one.curves(second).localScale = {{0, Vec3(1)}, {0.2f, Vec3(0)}};
+    none.curves(second).localScale = {{0, Vec3(0)}};
+    none.curves(first).localScale = {{0, Vec3(1)}, {0.2f, Vec3(0)}};
+    graph->states.push_back({"One", one});
+    graph->states.push_back({"None", none});
+    graph->transitions.push_back({"", "One", {{"PowerDown2"}}});
+    graph->transitions.push_back({"", "None", {{"PowerDown3"}}});
+    auto* anim = icons->addComponent<Animator>();
+    anim->controller = graph;
+    (side == 1 ? gc.p1PowerAnimator : gc.p2PowerAnimator) = anim;
+  }
+}
+
 void fighter(PartySceneKit& kit, GameControl& gc) {
   auto [root, t] = kit.gameRoot("fighterGame", gc.fighterGame, "Fighter", gc.playerSettingsFighter1,
                                 gc.playerSettingsFighter2, gc.playerSettingsFighterBot);
@@ -57,15 +107,20 @@ void fighter(PartySceneKit& kit, GameControl& gc) {
   gc.fightCapsuleControl2 = kit.add<figthCapsuleControl>("fighterCapsule2", &t.p2->gameObject());
   gc.fightCapsuleControlBot = kit.add<figthCapsuleControl>("fighterCapsuleBot", &t.bot->gameObject());
   gc.fighterBotController = kit.add<FighterBotController>("fighterBot", root);
+  fighterPowerPanel(kit, gc);
+}
 
-  GameObject* panel = kit.object("fighterPowerPanel", kit.canvas, false);
-  gc.fighterPowerPanel = panel;
-  for (int i = 0; i < 2; ++i) {
-    gc.p1Powers.push_back(kit.object("p1Power" + std::to_string(i), panel));
-    gc.p2Powers.push_back(kit.object("p2Power" + std::to_string(i), panel));
+// The playable field, its buttons bound, with the same lives panel.
+void fighterField(PartySceneKit& kit, GameControl& gc) {
+  FighterButtons buttons;
+  if (const auto* layout = kit.engine.findObjectOfType<GameButton_Scene>()) {
+    buttons.player1 = layout->GameFighterButtonP1.get();
+    buttons.player2 = layout->GameFighterButtonP2.get();
+    buttons.player1Reverse = layout->GameFighterButtonP1Reverse.get();
+    buttons.player2Reverse = layout->GameFighterButtonP2Reverse.get();
   }
-  gc.p1PowerAnimator = kit.animator(kit.object("p1PowerAnim", panel), {}, {"PowerDown2", "PowerDown3"});
-  gc.p2PowerAnimator = kit.animator(kit.object("p2PowerAnim", panel), {}, {"PowerDown2", "PowerDown3"});
+  buildFighterField(kit.engine, gc, buttons);
+  fighterPowerPanel(kit, gc);
 }
 
 void sniper(PartySceneKit& kit, GameControl& gc) {
@@ -110,7 +165,7 @@ void sniperField(PartySceneKit& kit, GameControl& gc) {
 constexpr PartyField kSecondSceneFields[] = {
     {GameId::Restaurant, nullptr, restaurant},
     {GameId::Runner, runnerField, runner},
-    {GameId::Fighter, nullptr, fighter},
+    {GameId::Fighter, fighterField, fighter},
     {GameId::Sniper, sniperField, sniper},
 };
 

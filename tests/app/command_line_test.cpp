@@ -37,7 +37,7 @@ TEST(CommandLine, RejectsBadValuesWithAReason) {
   const std::vector<std::vector<std::string>> bad = {
       {"--seconds"}, {"--seconds", "ten"}, {"--seconds", "-1"}, {"--seconds", "nan"},
       {"--seed", "1x"}, {"--seed", "-3"}, {"--frobnicate"},
-      {"--game", "11"}, {"--game", "9"}, {"--game", "0"}, {"--mode", "three"}, {"--matches", "0"},
+      {"--game", "11"}, {"--game", "0"}, {"--mode", "three"}, {"--matches", "0"},
   };
   for (const auto& args : bad) EXPECT_FALSE(parse(args).error.empty()) << args[0];
 }
@@ -75,12 +75,15 @@ std::vector<Case> scriptCases() {
                                                           {"moneyPR", V(7)}}))
              << "in order, so a later one wins";
        }},
-      {"PressesTakeAPathAndATime",
-       {"--press", "winPartGame/RematchButton@1.5", "--press", "PauseButton@0", "--press", "a@b@2"},
+      {"PressesTakeAPathATimeAndAHold",
+       {"--press", "winPartGame/RematchButton@1.5", "--press", "PauseButton@0", "--press", "a@b@2", "--press",
+        "ControlUIP1/ForwardButton@2:1.5"},
        {},
        [](const CommandLine& c) {
-         EXPECT_EQ(c.presses, (std::vector<ScriptedPress>{
-                                  {"winPartGame/RematchButton", 1.5f}, {"PauseButton", 0}, {"a@b", 2}}));
+         EXPECT_EQ(c.presses, (std::vector<ScriptedPress>{{"winPartGame/RematchButton", 1.5f, std::nullopt},
+                                                          {"PauseButton", 0, std::nullopt},
+                                                          {"a@b", 2, std::nullopt},
+                                                          {"ControlUIP1/ForwardButton", 2, 1.5f}}));
        }},
       {"KeysTakeTheControlsTableNames",
        {"--key", "W@2", "--key", "rightshift@1:0.5", "--key", "Escape@0", "--key", "Up@3:2", "--key", "7@1"},
@@ -116,6 +119,8 @@ std::vector<Case> scriptCases() {
       {"PressAtNoNumber", {"--press", "PauseButton@soon"}, pressForm},
       {"PressWithoutPath", {"--press", "@1"}, pressForm},
       {"PressWithEmptyName", {"--press", "winPartGame//RematchButton@1"}, pressForm},
+      {"PressHeldNoTime", {"--press", "PunchButton@1:0"}, pressForm},
+      {"PressHeldNoNumber", {"--press", "PunchButton@1:long"}, pressForm},
       {"KeyUnknown", {"--key", "Foo@1"}, keyForm},
       {"KeyWithoutTime", {"--key", "W"}, keyForm},
       {"KeyAtNegativeTime", {"--key", "W@-2"}, keyForm},

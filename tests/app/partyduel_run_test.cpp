@@ -1,6 +1,7 @@
 // The partyduel executable itself, run as a person or a script would run
 // it: its flags, its JSON lines and its exit status.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -38,14 +39,26 @@ std::string slurp(const fs::path& p) {
   return s.str();
 }
 
-// A fresh folder per test for stores and captured output.
+// A fresh folder per test for stores and captured output; the process id
+// keeps runs of other checkouts on the same machine apart.
 fs::path scratch() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  fs::path dir = fs::path(::testing::TempDir()) / ("partyduel_" + std::string(info->name()));
+  fs::path dir = fs::path(::testing::TempDir()) /
+                 ("partyduel_" + std::to_string(getpid()) + "_" + std::string(info->name()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
 }
+
+// Clears this run's folders when the program ends.
+struct ScratchCleanup : ::testing::Environment {
+  void TearDown() override {
+    const std::string mine = "partyduel_" + std::to_string(getpid()) + "_";
+    for (const auto& entry : fs::directory_iterator(::testing::TempDir()))
+      if (entry.path().filename().string().rfind(mine, 0) == 0) fs::remove_all(entry.path());
+  }
+};
+const auto* const kScratchCleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
 
 RunResult partyduel(std::vector<std::string> args, const fs::path& dir) {
   args.insert(args.begin(), {PD_PARTYDUEL, "--headless"});
@@ -132,6 +145,40 @@ TEST(PartyduelRun, TheBoxingSceneRunsWithAHeldKey) {
   EXPECT_EQ(r.events("scene_load"), (std::vector<std::string>{R"({"event":"scene_load","scene":"2_GameSceneBoxing"})"}))
       << r.errors;
   EXPECT_EQ(r.events("summary").size(), 1u);
+}
+
+// A finger held on a hold button lands; one on a group the layout hides
+// finds nothing to press.
+TEST(PartyduelRun, APressHeldOnABoxingHoldButtonLandsWhereItShows) {
+  const fs::path dir = scratch();
+  RunResult r = partyduel({"--scene", "2_GameSceneBoxing", "--seconds", "4", "--set", "inBot=0", "--set",
+                           "JoystickLeftRightSC=False", "--press", "ControlUIP1/ForwardButton@2:1", "--press",
+                           "ControlUIP1Reverse/ForwardButton@2", "--store", (dir / "store.db").string()},
+                          dir);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_NE(r.errors.find("pressed 'ControlUIP1/ForwardButton' at 2.00 s"), std::string::npos) << r.errors;
+  EXPECT_EQ(r.events("press_missed"),
+            (std::vector<std::string>{R"({"event":"press_missed","path":"ControlUIP1Reverse/ForwardButton"})"}));
+}
+
+// Boxing for two, started by the harness as the menu would and attached to
+// a scene the store set up: both run to a match end at two rounds.
+TEST(PartyduelRun, ABoxingMatchForTwoEndsStartedOrAttached) {
+  const fs::path dir = scratch();
+  RunResult started = partyduel(
+      {"--game", "9", "--mode", "two", "--seed", "3", "--autoplay", "--store", (dir / "started.db").string()}, dir);
+  RunResult attached = partyduel({"--autoplay", "--scene", "2_GameSceneBoxing", "--set", "inBot=0", "--seed", "3",
+                                  "--store", (dir / "attached.db").string()},
+                                 dir);
+  for (const RunResult* r : {&started, &attached}) {
+    ASSERT_EQ(r->status, 0) << r->errors;
+    ASSERT_EQ(r->events("match_end").size(), 1u) << joined(r->lines);
+    const std::vector<std::string> rounds = r->events("round");
+    ASSERT_FALSE(rounds.empty());
+    const std::string& last = rounds.back();
+    EXPECT_TRUE(last.find("\"p1Rounds\":2") != std::string::npos || last.find("\"p2Rounds\":2") != std::string::npos)
+        << last;
+  }
 }
 
 TEST(PartyduelRun, TheDeviceStartsWithTheLanguageAndClockGiven) {

@@ -10,6 +10,8 @@
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
 #include "platform/input/input_system.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/test/headless_runner.h"
 #include "scenes/boxing/boxer.h"
@@ -35,6 +37,9 @@ class BoxingField : public ::testing::Test {
   void SetUp() override {
     log::setPrintLevel(log::Level::Warning);
     gc = e.createObject("GameControlBoxing")->addComponent<GameControlBoxing>();
+    // Only what the boxers report reaches it; no match starts, so the
+    // boxers stay as spawned.
+    gc->setEnabled(false);
     repo = buildBoxingEffects(e);
     buildBoxingRing(e);
   }
@@ -56,6 +61,15 @@ class BoxingField : public ::testing::Test {
     run.seconds(1);
     p->startGame();
     return p;
+  }
+  // A contact with `part` of `owner` at `point`, as the physics reports it.
+  static Collision touching(playerControllerBoxing& owner, const char* part, const Vec3& point) {
+    Collision c;
+    c.collider = owner.transform().find(part)->gameObject().getComponent<Collider>();
+    c.gameObject = &c.collider->gameObject();
+    c.transform = &c.collider->transform();
+    c.contacts.push_back({point, Vec3(0, 0, 1), 0, nullptr, c.collider});
+    return c;
   }
   // `k` held for one frame.
   void tap(KeyCode k) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/keys/store_keys.h"
+#include "core/match/game_table.h"
 #include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
 #include "scenes/register_scenes.h"
@@ -20,7 +21,8 @@ inline bool playToEndRoom(HeadlessRunner& runner, int game, bool againstComputer
   if (!driver.begin()) return false;
   for (int frame = 0; frame < 60 * 60 * 60; ++frame) {
     runner.frames(1);
-    const int ended = e.store().getInt(keys::p1Rounds) == 3 || e.store().getInt(keys::p2Rounds) == 3;
+    const int won = roundsToWin(static_cast<GameId>(game));
+    const int ended = e.store().getInt(keys::p1Rounds) == won || e.store().getInt(keys::p2Rounds) == won;
     driver.afterFrame(ended);
     if (driver.finished(ended)) return true;
   }

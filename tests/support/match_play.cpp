@@ -17,6 +17,7 @@ MatchLog playMatches(const MatchPlay& play) {
   registerScenes(e);
   AutoplayDriver driver(e, AutoplayOptions{play.game, play.againstComputer, play.matches, play.seed});
   MatchLog log;
+  if (play.prepare) play.prepare(e);
   if (!driver.begin()) return log;
   bool afterEnd = false;
   // The match announces its rounds; the first one after an end room that

@@ -21,6 +21,8 @@ struct MatchPlay {
   float maxSecondsPerMatch = 900;  // real seconds before the run gives up
   // After every frame, to watch what a game's test counts (its pickups, ...).
   std::function<void(Engine&)> eachFrame;
+  // Before the match starts: what else the store holds (a layout, a setting).
+  std::function<void(Engine&)> prepare;
 };
 
 struct MatchLog {

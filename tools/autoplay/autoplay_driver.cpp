@@ -1,5 +1,7 @@
 #include "tools/autoplay/autoplay_driver.h"
 
+#include "boxing/game_control.h"
+#include "boxing/player_controller.h"
 #include "core/avatar/player_settings.h"
 #include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
@@ -24,7 +26,25 @@ const char* sceneOf(int game) {
 constexpr float kEndRoomPause = 1.5f;
 }  // namespace
 
+namespace {
+bool showing(const Ref<GameObject>& g) { return g && g->activeInHierarchy(); }
+
+MatchOnScreen readBoxing(GameControlBoxing& gc) {
+  MatchOnScreen m;
+  m.boxing = &gc;
+  m.game = number(GameId::Boxing);
+  m.onePlayer = gc.inBot;
+  m.endRoom = showing(gc.EndRoom);
+  m.decided = gc.inDead;
+  m.live = !m.endRoom && gc.isStarted && !gc.inDead && !gc.paused() && !showing(gc.goPanel);
+  m.winPanel = gc.winPartGame.get();
+  m.boxers = {gc.player1.get(), gc.side2()};
+  return m;
+}
+}  // namespace
+
 std::optional<MatchOnScreen> readMatch(Engine& engine) {
+  if (GameControlBoxing* boxing = engine.findObjectOfType<GameControlBoxing>()) return readBoxing(*boxing);
   GameControl* gc = engine.findObjectOfType<GameControl>();
   if (!gc) return std::nullopt;
   MatchOnScreen m;
@@ -34,6 +54,7 @@ std::optional<MatchOnScreen> readMatch(Engine& engine) {
   m.endRoom = gc->EndRoom && gc->EndRoom->activeInHierarchy();
   m.decided = gc->inDead;
   m.live = !m.endRoom && gc->isStarted && !gc->inDead && !gc->isPaused;
+  m.winPanel = gc->winPartGame.get();
   m.sides = {gc->playerSettings1.get(), gc->inBot ? gc->botPlayerSettings.get() : gc->playerSettings2.get()};
   return m;
 }
@@ -84,6 +105,9 @@ void AutoplayDriver::play(const MatchOnScreen& m, float dt) {
     Side& s = sides_[i];
     if (!s.plan) continue;
     PlanFrame f{engine_, m.party, m.sides[i], m.sides[1 - i], s.controls, dt};
+    f.boxing = m.boxing;
+    f.selfBoxer = m.boxers[i];
+    f.opponentBoxer = m.boxers[1 - i];
     if (m.live)
       s.plan->play(f);
     else
@@ -96,18 +120,18 @@ void AutoplayDriver::afterFrame(int matchesEnded) {
   if (!m) return;
   choosePlans(m->game, m->onePlayer);
   const float dt = engine_.time().unscaledDeltaTime;
+  for (Side& s : sides_) s.controls.afterFrame();
   play(*m, dt);
   if (!m->endRoom) {
     endRoomSeconds_ = 0;
     return;
   }
-  if (!startsMatches_ || done(matchesEnded) || m->decided || !m->party) return;
+  if (!startsMatches_ || done(matchesEnded) || m->decided) return;
   endRoomSeconds_ += dt;
-  if (endRoomSeconds_ >= kEndRoomPause && pressRematch(*m->party)) endRoomSeconds_ = -1e9f;
+  if (endRoomSeconds_ >= kEndRoomPause && pressRematch(m->winPanel)) endRoomSeconds_ = -1e9f;
 }
 
-bool AutoplayDriver::pressRematch(GameControl& gc) {
-  GameObject* panel = gc.winPartGame.get();
+bool AutoplayDriver::pressRematch(GameObject* panel) {
   Transform* button = panel ? panel->transform().find("RematchButton") : nullptr;
   if (!button || !button->gameObject().activeInHierarchy()) {
     log::warning("autoplay", "the end room shows no rematch button");

@@ -21,19 +21,24 @@ namespace pd {
 
 class Engine;
 class GameControl;
+class GameControlBoxing;
+class GameObject;
 class PlayerSettings;
+class playerControllerBoxing;
 
-// What the driver reads of the match on screen. The party scenes' match
-// controller answers it today; another kind of match (boxing) adds its own
-// reading to readMatch.
+// What the driver reads of the match on screen: a party scene's match
+// controller, or the boxing scene's.
 struct MatchOnScreen {
-  GameControl* party = nullptr;  // the party scenes' match controller
+  GameControl* party = nullptr;         // the party scenes' match controller
+  GameControlBoxing* boxing = nullptr;  // the boxing scene's
   int game = 1;
   bool onePlayer = true;
   bool live = false;     // a round is in play: started, not decided, not paused
   bool decided = false;  // the round (or match) is decided and playing out
   bool endRoom = false;
-  std::array<PlayerSettings*, 2> sides{};  // side 1's and side 2's avatars, when there are
+  GameObject* winPanel = nullptr;  // the end room's panel with the rematch button
+  std::array<PlayerSettings*, 2> sides{};            // side 1's and side 2's avatars, when there are
+  std::array<playerControllerBoxing*, 2> boxers{};  // or boxers
 };
 // Nothing when no match is on screen (the start scene, the menu).
 std::optional<MatchOnScreen> readMatch(Engine& engine);
@@ -64,7 +69,7 @@ class AutoplayDriver {
   };
   void choosePlans(int game, bool onePlayer);
   void play(const MatchOnScreen& m, float dt);
-  bool pressRematch(GameControl& gc);
+  bool pressRematch(GameObject* winPanel);
   Engine& engine_;
   AutoplayOptions options_;
   bool startsMatches_ = false;  // begin() was called: it also asks for the rematches

@@ -7,18 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ref.h"
 #include "platform/input/key_code.h"
 
 namespace pd {
 
 class Engine;
+class GameObject;
 
 class InputScript {
  public:
   explicit InputScript(Engine& engine) : engine_(engine) {}
 
-  // A click on the object at `path` (see findOnScreen) at `seconds`.
-  void pressAt(const std::string& path, float seconds);
+  // A finger on the object at `path` (see findOnScreen) at `seconds`: a
+  // button or toggle is clicked; a hold button (an EventTrigger) is held
+  // for one frame. With `hold`, the finger stays down that many seconds and
+  // then lifts (over a button, that lift clicks it).
+  void pressAt(const std::string& path, float seconds, std::optional<float> hold = std::nullopt);
   // `key` held from `seconds` for `hold` seconds, or for one frame.
   void keyAt(KeyCode key, float seconds, std::optional<float> hold);
   // Told of a press that found nothing to click.
@@ -32,8 +37,12 @@ class InputScript {
   struct Press {
     std::string path;
     float at;
-    bool done = false;
+    std::optional<float> hold;
+    enum class State { Waiting, Held, Done } state = State::Waiting;
+    Ref<GameObject> target;  // while held
   };
+  void startPress(Press& p);
+  void liftPress(Press& p);
   struct Key {
     KeyCode key;
     float at;

@@ -23,7 +23,9 @@ namespace pd {
 
 class Engine;
 class GameControl;
+class GameControlBoxing;
 class PlayerSettings;
+class playerControllerBoxing;
 
 struct PlanSetup {
   int game = 1;
@@ -39,6 +41,10 @@ struct PlanFrame {
   PlayerSettings* opponent;   // the other side's: player 2 or the computer
   PersonControls& controls;   // this side's controls
   float dt;                   // real seconds since the last frame
+  // In the boxing scene: its match controller and the two boxers.
+  GameControlBoxing* boxing = nullptr;
+  playerControllerBoxing* selfBoxer = nullptr;
+  playerControllerBoxing* opponentBoxer = nullptr;
 };
 
 class Plan {

@@ -30,15 +30,6 @@ class Blows : public pd::test::BoxingField {
     p2 = spawn(2, 0.6f);
     run.frames(2);
   }
-  // A contact with `part` of `owner` at `point`, as the physics reports it.
-  static Collision touching(playerControllerBoxing& owner, const char* part, const Vec3& point) {
-    Collision c;
-    c.collider = owner.transform().find(part)->gameObject().getComponent<Collider>();
-    c.gameObject = &c.collider->gameObject();
-    c.transform = &c.collider->transform();
-    c.contacts.push_back({point, Vec3(0, 0, 1), 0, nullptr, c.collider});
-    return c;
-  }
 };
 
 }  // namespace
@@ -124,6 +115,7 @@ TEST_F(Blows, HealthTakesEachKindOfBlowAndReportsItsSide) {
     h.health = c.before;
     bar[c.side - 1]->setFillAmount(0.5f);
     p->inDead = false;
+    gc->roundReported = false;  // each knock-out is a round of its own
     c.kind < 0 ? h.healthBombReduce() : h.healthReduce(c.kind);
     EXPECT_FLOAT_EQ(h.health, c.after);
     EXPECT_FLOAT_EQ(bar[c.side - 1]->fillAmount(), c.reported ? c.after * 0.01f : 0.5f);

@@ -40,10 +40,12 @@ class BoxingScene : public ::testing::Test {
   Engine& e = run.engine();
   GameControlBoxing* gc = nullptr;
 
+  // The normal layout: player 1 on the left.
   void load(int inBot) {
     log::setPrintLevel(log::Level::Warning);
     registerScenes(e);
     e.store().setInt(keys::inBot, inBot);
+    e.store().setString(keys::JoystickLeftRightSC, "False");
     ASSERT_TRUE(run.load(scene_names::Boxing));
     run.frames(1);
     gc = e.findObjectOfType<GameControlBoxing>();
@@ -138,7 +140,8 @@ TEST_F(BoxingScene, AgainstTheComputerItsBoxerStartsInsteadOfPlayerTwo) {
   EXPECT_TRUE(gc->player1->inBot);
   EXPECT_TRUE(gc->botPlayer2->gameObject().activeInHierarchy());
   EXPECT_FALSE(gc->player2->gameObject().activeInHierarchy());
-  EXPECT_FALSE(onScreen("ControlUIP2")->activeInHierarchy());
+  EXPECT_FALSE(onScreen("controlPanel/ControlUIAlt")->activeInHierarchy());
+  EXPECT_TRUE(onScreen("controlPanel/ControlUIP1vsBot")->activeInHierarchy());
   EXPECT_TRUE(gc->player1->isStarted);
   EXPECT_TRUE(gc->botPlayer2->isStarted);
   EXPECT_TRUE(gc->botPlayer2->botcontroller->isStarted);
@@ -162,8 +165,8 @@ TEST_P(WalkAndJump, HoldForwardThenJumpCarriesPlayerOneTowardsPlayerTwo) {
   run.seconds(1.5f);
   ASSERT_TRUE(p1.isStarted && p2.isStarted);
   const float gap = p2.mainRigid->position().x - p1.mainRigid->position().x;
-  GameObject* forward = onScreen("ControlUIP1/ForwardButton");
-  GameObject* jump = onScreen("ControlUIP1/JumpButton");
+  GameObject* forward = onScreen("controlPanel/ControlUIP1/ForwardButton");
+  GameObject* jump = onScreen("controlPanel/ControlUIP1/JumpButton");
   ASSERT_TRUE(forward && jump);
   const bool buttons = GetParam().buttons;
   const int dust = gc->partRepo->jumpParts.size();

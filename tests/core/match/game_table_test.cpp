@@ -36,6 +36,17 @@ struct Expected {
   int endRoomObject;
 };
 
+// The games built so far; each game adds its number when it lands.
+const std::set<int> kBuilt = {
+    1,   // hammer
+    2,   // slicer
+    3,   // hunter
+    7,   // shooter
+    9,   // boxing
+    13,  // runner
+    14,  // fighter
+};
+
 const std::set<C> kJoystick1 = {C::JoystickPlayer1};
 const std::set<C> kJoysticks = {C::JoystickPlayer1, C::JoystickPlayer2};
 
@@ -100,8 +111,7 @@ TEST(GameTable, EveryGameHasTheRowThePartsGiveIt) {
     EXPECT_EQ(row->endRoomEntry, e.endRoomObject);
     // A party scene sets up 9 as the car drop, every other game as itself.
     EXPECT_EQ(row->setUpAs, e.number == 9 ? GameId::Drop : row->id);
-    // Only the hammer and the runner are built so far.
-    EXPECT_EQ(row->exists, e.number == 1 || e.number == 13);
+    EXPECT_EQ(row->exists, kBuilt.count(e.number) == 1);
   }
 }
 

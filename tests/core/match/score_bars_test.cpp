@@ -136,6 +136,7 @@ TEST_F(PartyMatch, HunterBarsCountDownAndDecideAtZero) {
 }
 
 TEST_F(PartyMatch, ThreeQuickSlicesGiveTheComboPointOnce) {
+  store().setInt(keys::whatSound, 1);  // with effects off the scene silences the combo sounds
   load(2, 0);
   toFight();
   GameControl& g = gc();

@@ -49,13 +49,14 @@ TEST_F(Roof, StandsUprightWhenIdle) {
   }
 }
 
-// Spin about the game-plane normal; side 1's local x is world -z.
-TEST_F(Roof, RightsItselfAfterASmallPushAndStaysDownAfterABigOne) {
+// Spin about the game-plane normal; side 1's local x is world -z. Weighted
+// low, the capsule comes back up even from a knock that tips it far over.
+TEST_F(Roof, RightsItselfAfterASmallPushAndAfterABigOne) {
   struct Case {
-    float spin;  // rad/s about world z
-    bool upright;
+    float spin;       // rad/s about world z
+    float leastPeak;  // degrees the knock tips it at least
   };
-  for (Case c : {Case{3, true}, Case{-3, true}, Case{6, false}, Case{-6, false}}) {
+  for (Case c : {Case{3, 12}, Case{-3, 12}, Case{10, 40}, Case{-10, 40}}) {
     SCOPED_TRACE(c.spin);
     HeadlessRunner fresh;
     buildRoof(fresh.engine());
@@ -67,13 +68,8 @@ TEST_F(Roof, RightsItselfAfterASmallPushAndStaysDownAfterABigOne) {
       fresh.frames(1);
       peak = std::max(peak, std::abs(s.tilt()));
     }
-    float tilt = std::abs(s.tilt());
-    if (c.upright) {
-      EXPECT_GT(peak, 12);  // the push did tilt it
-      EXPECT_LT(tilt, 8);
-    } else {
-      EXPECT_GT(tilt, 60);
-    }
+    EXPECT_GT(peak, c.leastPeak);
+    EXPECT_LT(std::abs(s.tilt()), 8);
   }
 }
 
@@ -81,9 +77,7 @@ TEST_F(Roof, InTheAirNoJumpAndExtraFall) {
   Shooter s = spawnShooter(run.engine());
   run.seconds(0.3f);
   EXPECT_TRUE(s.balance->canJump);
-  s.onGround(false);
-  s.object->transform().setPosition(Vec3(0, 20, 0));
-  s.rb->setVelocity(Vec3(0));
+  s.lift(20);
   run.seconds(0.5f);
   EXPECT_FALSE(s.balance->canJump);
   // Plain gravity would give 4.9 m/s after half a second.

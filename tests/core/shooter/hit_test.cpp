@@ -39,7 +39,8 @@ TEST(ShooterHit, PushesAwayFromTheOpponent) {
       EXPECT_FALSE(balance->inHit);
       continue;
     }
-    EXPECT_GT(rb->velocity().x * c.pushSign, 3);
+    // A velocity change of 1.25 x hitRocketForce, less two steps of friction.
+    EXPECT_GT(rb->velocity().x * c.pushSign, 0.8f * 1.25f * hub->hitRocketForce);
     EXPECT_GT(rb->velocity().y, 1);  // the hop of a hit on the ground
     EXPECT_TRUE(balance->inHit);
     run.seconds(0.5f);

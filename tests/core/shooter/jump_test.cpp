@@ -19,7 +19,7 @@ TEST(ShooterJump, OnlyFromTheGround) {
   auto started = [](Shooter& s) { s.hub->startShooter(); };
   const Case cases[] = {
       {"standing", [](Shooter&) {}, call, true},
-      {"in the air", [](Shooter& s) { s.onGround(false); }, call, false},
+      {"in the air", [](Shooter& s) { s.lift(3); }, call, false},
       {"leaning past the jump limit",
        [](Shooter& s) { s.object->transform().setRotation(s.object->transform().rotation() * angleAxis(25, vec3::right)); },
        call, false},

@@ -1,7 +1,6 @@
 #pragma once
-// A flat roof with shooter avatars on it, run headless. The ground sensor
-// of the shooter game is not in yet, so the fixture says when the capsule
-// stands on the roof.
+// A flat roof with shooter avatars on it, run headless. The capsules stand
+// and leave the roof by their own ground sensors.
 #include <gtest/gtest.h>
 
 #include "core/avatar/player_settings.h"
@@ -27,7 +26,11 @@ struct Shooter {
     Vec3 up = object->transform().up();
     return glm::degrees(std::atan2(up.x, up.y));
   }
-  void onGround(bool on) { sensor->isGrounded = sensor->isCollided = on; }
+  // Lifts the capsule `height` metres off the roof, at rest.
+  void lift(float height) {
+    object->transform().setPosition(object->transform().position() + Vec3(0, height, 0));
+    rb->setVelocity(Vec3(0));
+  }
 };
 
 // A shooter standing on the roof.
@@ -38,7 +41,6 @@ inline Shooter spawnShooter(Engine& e, const AvatarOptions& o = {}) {
   s.balance = s.object->getComponent<torqController>();
   s.sensor = s.object->getComponent<groundCheck>();
   s.rb = s.object->getComponent<Rigidbody>();
-  s.onGround(true);
   return s;
 }
 

@@ -65,3 +65,21 @@ TEST_F(L10nTest, AChangeRefreshesEveryLiveTextAtOnceWithFallbacks) {
   EXPECT_EQ(shown->value(), "Play");
   EXPECT_EQ(own->value(), "Party");
 }
+
+TEST_F(L10nTest, ChoosingTheStoredLanguageAgainWritesNothingAndSharedTermsFallBack) {
+  auto& loc = e.module<Localization>();
+  loc.setCurrentLanguage("Thai");
+  int writes = 0;
+  e.store().setWriteObserver([&](const std::string&, const SettingsStore::Value*) { ++writes; });
+  loc.setCurrentLanguage("Thai");
+  EXPECT_EQ(writes, 0);
+  loc.setCurrentLanguage("German");
+  EXPECT_EQ(writes, 1);
+  e.store().setWriteObserver({});
+
+  loc.addTerm("ROUND", {{"English", "ROUND"}, {"German", "RUNDE"}});
+  EXPECT_EQ(l10n::text("ROUND"), "RUNDE");
+  loc.setCurrentLanguage("Thai");
+  EXPECT_EQ(l10n::text("ROUND"), "ROUND") << "English when the language has none";
+  EXPECT_EQ(l10n::text("no.such.term"), "no.such.term");
+}

@@ -40,7 +40,11 @@ struct FramedGame {
 };
 const FramedGame kFramedGames[] = {
     {1, "hammer"},
+    {2, "slicer"},
+    {3, "hunter"},
+    {7, "shooter"},
     {13, "runner"},
+    {14, "fighter"},
 };
 
 struct FramingCase {

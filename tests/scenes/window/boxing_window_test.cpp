@@ -33,6 +33,7 @@ class BoxingWindow : public pd::testing::WindowSuite {
     log::setPrintLevel(log::Level::Warning);
     registerScenes(e);
     e.store().setInt(keys::inBot, 0);
+    e.store().setString(keys::JoystickLeftRightSC, "False");  // the normal layout: player 1 on the left
     ASSERT_TRUE(e.scenes().loadScene(scene_names::Boxing));
   }
   HeadlessRunner runner;

@@ -1,11 +1,12 @@
 // What a hammer round sounds like through the null audio output: with the
-// sound switch on, its hits and its round end are heard; with it off, none
-// of the round-end sounds the match gates on the switch, while the music
-// (which has a switch of its own) plays on.
+// sound switch on, its hits and its round end are heard; with it off, the
+// scene's sound settings leave nothing but the music (which has a switch of
+// its own) to be heard.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "core/keys/store_keys.h"
 #include "platform/audio/audio_module.h"
@@ -56,12 +57,13 @@ TEST(HammerSound, HitsAndTheRoundEndAreHeardAsTheSoundSwitchSays) {
     SCOPED_TRACE(whatSound);
     auto out = playOneRound(whatSound);
     ASSERT_TRUE(out) << "the round never ended";
-    const bool on = whatSound == 1;
-    if (on) {
+    if (whatSound == 1) {
       EXPECT_TRUE(heardAny(*out, {"hammerHit1", "hammerHit2", "hammerMetal1", "hammerMetal2"}));
+      EXPECT_TRUE(heardAny(*out, {"roundWinSound"}));
+      EXPECT_TRUE(heardAny(*out, {"moneySoundClip", "moneySoundCollectClip"}));
+    } else {
+      for (const std::string& clip : out->heard()) EXPECT_EQ(clip, "music") << "an effect was heard";
     }
-    EXPECT_EQ(heardAny(*out, {"roundWinSound"}), on);
-    EXPECT_EQ(heardAny(*out, {"moneySoundClip", "moneySoundCollectClip"}), on);
     EXPECT_TRUE(heardAny(*out, {"music"}));
     EXPECT_GT(out->peak(), 0.1f);
     EXPECT_LT(out->peak(), 1.0f);
