@@ -26,6 +26,7 @@ constexpr Game Games[] = {
     {7, "shooter"},
     {13, "runner"},
     {14, "fighter"},
+    {15, "sniper"},
 };
 
 double peakMegabytes() {

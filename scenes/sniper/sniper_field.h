@@ -52,7 +52,7 @@ struct SniperFieldLayout {
   float speedLerp = 5, rotLerp = 18;
 
   // The computer's pauses before a search, s, and how they shrink.
-  float botMinWait = 0.3f, botMaxWait = 0.8f;
+  float botMinWait = 1.0f, botMaxWait = 2.0f;
   int botSpeedUpCount = 3;
   float botSpeedUpMultiplier = 0.92f;
 };

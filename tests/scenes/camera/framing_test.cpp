@@ -45,6 +45,7 @@ const FramedGame kFramedGames[] = {
     {7, "shooter"},
     {13, "runner"},
     {14, "fighter"},
+    {15, "sniper"},
 };
 
 struct FramingCase {
