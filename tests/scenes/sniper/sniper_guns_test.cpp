@@ -8,6 +8,7 @@
 #include "platform/anim/legacy_animation.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/time/time.h"
 #include "tests/scenes/sniper/sniper_round.h"
 
 namespace pd::testing {
@@ -153,6 +154,76 @@ TEST_F(Guns, PlayerOneOpensAndScoresAPinataWithTheFireKey) {
   EXPECT_TRUE(pooled(*box)) << "scored";
   EXPECT_FLOAT_EQ(bar(1), box->point);
   EXPECT_FLOAT_EQ(bar(2), 0);
+}
+
+// A gun whose list runs dry takes back its own bullet still in flight,
+// never another gun's and never the one it is firing.
+TEST_F(Guns, ADryGunRecyclesOnlyItsOwnBulletInFlight) {
+  gun1->whatGunType = gun2->whatGunType = 2;
+  gun1->isStarted = gun2->isStarted = false;
+  auto shoot = [](gunPressControl& g) {
+    g.gunReloadControl();
+    g.gunFire();
+  };
+  shoot(*gun2);
+  sniperBulletControl* theirs = flying(*gun2).at(0);
+  while (gun1->sniperBullets.size() > 1) shoot(*gun1);
+  sniperBulletControl::intance = theirs;
+  shoot(*gun1);  // its last ready bullet
+  EXPECT_TRUE(theirs->inBulletFire) << "another gun's bullet was stopped";
+  EXPECT_EQ(gun1->sniperBullets.size(), 0);
+
+  recall(*gun1);
+  while (gun1->sniperBullets.size() > 1) shoot(*gun1);
+  sniperBulletControl* own = flying(*gun1).back();
+  sniperBulletControl::intance = own;
+  shoot(*gun1);
+  EXPECT_FALSE(own->inBulletFire);
+  EXPECT_EQ(gun1->sniperBullets.size(), 1) << "its own bullet in flight came back";
+  EXPECT_EQ(gun1->sniperBullets.items().front().get(), own);
+}
+
+// Steering keys tilt a gun's stick and steer its crosshair, in two-player
+// mode as well; let go, the crosshair stops where it is.
+TEST_F(Guns, SteeringKeysSteerTheCrosshairForBothPlayers) {
+  struct Case {
+    gunPressControl* gun;
+    KeyCode key;
+    Vec3 way;
+  };
+  for (const Case& c : {Case{gun1, KeyCode::D, Vec3(1, 0, 0)}, Case{gun2, KeyCode::UpArrow, Vec3(0, 1, 0)}}) {
+    SCOPED_TRACE(c.gun == gun1 ? "player 1" : "player 2");
+    targetMoveControl& cross = *c.gun->targetMoveControl;
+    cross.transform().setPosition(Vec3(c.gun == gun1 ? -3 : 3, 3, cross.transform().position().z));
+    input::press(c.key);
+    runner.seconds(0.5f);
+    const Vec3 from = cross.transform().position();
+    runner.seconds(0.3f);
+    const Vec3 moved = cross.transform().position() - from;
+    input::release(c.key);
+    EXPECT_TRUE(c.gun->isPressed);
+    EXPECT_FLOAT_EQ(cross.targetSpeed, cross.pressSpeed);
+    EXPECT_GT(dot(moved, c.way), 0.8f * 0.3f * cross.pressSpeed) << "it moves the key's way at the steered speed";
+    // Its stick stays assigned, so it stays steered and comes to rest.
+    runner.seconds(1);
+    const Vec3 rest = cross.transform().position();
+    runner.seconds(0.3f);
+    EXPECT_TRUE(c.gun->isPressed);
+    EXPECT_LT(magnitude(cross.transform().position() - rest), 0.01f);
+  }
+}
+
+// A bullet's first flight leaves a paused game paused.
+TEST_F(Guns, AFirstBulletLeavesThePausedTimeScaleAlone) {
+  gun1->whatGunType = 2;
+  gun1->isStarted = false;
+  gc->isPaused = true;
+  Time::setTimeScale(0);
+  gun1->gunFire();
+  runner.frames(2);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+  gc->isPaused = false;
+  Time::setTimeScale(1);
 }
 
 // The shooters and the crosshairs are in the sniper view.
