@@ -1,6 +1,7 @@
 #include "minigames_second/sniper/band_box_control.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/match/game_control.h"
 #include "minigames_second/sniper/band_spawn_control.h"
@@ -9,6 +10,7 @@
 #include "platform/anim/legacy_animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/diag/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
@@ -156,6 +158,11 @@ void bandBoxControl::checkToBorn(int whatBullet) {
 void bandBoxControl::open() {
   if (AudioSource* s = chickBornSound.get()) {
     const int n = std::min(chickClipCount, static_cast<int>(chickBornClips.size()));
+    if (n < chickClipCount && !warnedClipCount_) {
+      log::warning("sniper", "chickClipCount " + std::to_string(chickClipCount) + " is beyond its " +
+                                 std::to_string(chickBornClips.size()) + " clips; using those");
+      warnedClipCount_ = true;
+    }
     if (n > 0) {
       s->clip = chickBornClips[static_cast<size_t>(engine().random().rangeInt(0, n))];
       s->play();
@@ -198,7 +205,13 @@ void bandBoxControl::hitEmpty(int side) {
   }
 }
 
-void bandBoxControl::scoreEffects(int side, const Ref<Animation>& text1, const Ref<Animation>& text2) {
+// A pinata or gold box's second hit: back to the pool, and the shooter's
+// points with their effects.
+void bandBoxControl::scored(int side, const Ref<AudioSource>& sound, const Ref<Animation>& text1,
+                            const Ref<Animation>& text2) {
+  play(sound);
+  pool();
+  if (!validSide(side)) return;
   const Vec3 at = transform().position();
   playAt(side == 1 ? chickPart1 : chickPart2, at);
   if (AudioSource* s = (side == 1 ? chickSound1 : chickSound2).get()) {
@@ -206,6 +219,7 @@ void bandBoxControl::scoreEffects(int side, const Ref<Animation>& text1, const R
     s->play();
   }
   textAt(side == 1 ? text1 : text2, at);
+  if (GameControl* gc = gameControl.get()) side == 1 ? gc->sniperPoint1(point) : gc->sniperPoint2(point);
 }
 
 void bandBoxControl::hitPinata(int side) {
@@ -214,11 +228,7 @@ void bandBoxControl::hitPinata(int side) {
     invoke("waitBorn", 0.1f);
     return;
   }
-  play(pinataSound);
-  pool();
-  if (!validSide(side)) return;
-  scoreEffects(side, normalPointTextAnim1, normalPointTextAnim2);
-  if (GameControl* gc = gameControl.get()) side == 1 ? gc->sniperPoint1(point) : gc->sniperPoint2(point);
+  scored(side, pinataSound, normalPointTextAnim1, normalPointTextAnim2);
 }
 
 // A gold box flies up and to the side, away from the side of the field it
@@ -235,11 +245,7 @@ void bandBoxControl::hitGold(int side) {
     invoke("waitBorn", 0.01f);
     return;
   }
-  play(goldSound);
-  pool();
-  if (!validSide(side)) return;
-  scoreEffects(side, goldPointTextAnim1, goldPointTextAnim2);
-  if (GameControl* gc = gameControl.get()) side == 1 ? gc->sniperPoint1(point) : gc->sniperPoint2(point);
+  scored(side, goldSound, goldPointTextAnim1, goldPointTextAnim2);
 }
 
 // A revealed bomb is no target any more; its second hit costs the shooter.

@@ -79,7 +79,8 @@ class bandBoxControl : public ComponentOf<bandBoxControl> {
   void lookAlong();
   // Into the pool of its kind; false when it was there already.
   bool pool();
-  void scoreEffects(int side, const Ref<Animation>& text1, const Ref<Animation>& text2);
+  bool warnedClipCount_ = false;
+  void scored(int side, const Ref<AudioSource>& sound, const Ref<Animation>& text1, const Ref<Animation>& text2);
 };
 
 }  // namespace pd

@@ -3,6 +3,7 @@
 // back from their pool.
 #include <string>
 
+#include "platform/audio/audio_source.h"
 #include "tests/scenes/sniper/sniper_round.h"
 
 namespace pd::testing {
@@ -215,6 +216,31 @@ TEST_F(Boxes, AnEmptyPoolSpawnsNothingAndABulletOfNoSideScoresNothing) {
   EXPECT_TRUE(pooled(*box));
   EXPECT_FLOAT_EQ(bar(1), 50);
   EXPECT_FLOAT_EQ(bar(2), 50);
+}
+
+// Counts the scene got wrong: an opening-clip count past its list, a
+// magazine of no rounds.
+TEST_F(Boxes, CountsOutOfRangeAreReadSafelyAndSaidOnce) {
+  log::clearRecorded();
+  for (int i = 0; i < 3; ++i) {
+    bandBoxControl* box = spawn(kPinataBox);
+    ASSERT_NE(box, nullptr);
+    box->chickClipCount = 9;
+    box->checkToBorn(1);
+    EXPECT_NE(box->chickBornSound->clip, nullptr);
+    box->sendToList();
+  }
+  EXPECT_GE(log::countContaining("chickClipCount"), 1);
+  EXPECT_LE(log::countContaining("chickClipCount"), 3) << "one line per box at most";
+
+  gun1->bulletCountReset = 0;
+  gun1->start();
+  EXPECT_EQ(gun1->bulletCountReset, 1);
+  EXPECT_EQ(log::countContaining("bulletCountReset"), 1);
+  gun1->whatGunType = 3;
+  gun1->gunReloadControl();
+  gun1->gunFire();
+  EXPECT_FALSE(gun1->isGunReloaded) << "one round, then the reload";
 }
 
 }  // namespace
