@@ -45,6 +45,7 @@ const std::set<int> kBuilt = {
     9,   // boxing
     13,  // runner
     14,  // fighter
+    15,  // sniper
 };
 
 const std::set<C> kJoystick1 = {C::JoystickPlayer1};

@@ -172,6 +172,25 @@ TEST_F(Boxes, ABoxPooledJustAfterAHitComesBackClosed) {
   EXPECT_TRUE(box->isBorn) << "the first hit of its new trip opened it";
 }
 
+// An opened gold box flies off; one that reaches a return zone mid-flight
+// comes back upright, unmirrored and falling again.
+TEST_F(Boxes, AFlyingGoldBoxComesBackUprightFromAReturnZone) {
+  bandBoxControl* gold = spawn(kGoldBox, 0);
+  ASSERT_NE(gold, nullptr);
+  runner.seconds(0.3f);
+  const Vec3 from = gold->transform().position();
+  hit(*gold, 1);
+  runner.seconds(0.3f);
+  EXPECT_GT(gold->transform().position().y, from.y + 0.5f) << "it flies up";
+  EXPECT_EQ(gold->transform().localScale(), gold->moveDirect.x > 0 ? gold->resetScale : gold->reverseScale);
+  gold->sendToList();
+  EXPECT_TRUE(pooled(*gold));
+  EXPECT_TRUE(gold->rb->useGravity());
+  EXPECT_EQ(gold->transform().localScale(), gold->resetScale);
+  EXPECT_EQ(gold->transform().localEulerAngles(), gold->resetRot);
+  EXPECT_EQ(band->normalCount, 0);
+}
+
 TEST_F(Boxes, SpawnCapsCountPinataAndGoldTogether) {
   band->maxNormal = 6;
   band->maxGold = 4;
