@@ -29,6 +29,7 @@ constexpr Game Games[] = {
     {10, "drop"},
     {13, "runner"},
     {14, "fighter"},
+    {15, "sniper"},
 };
 
 double peakMegabytes() {

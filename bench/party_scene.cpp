@@ -34,6 +34,7 @@ constexpr FieldGame kFieldGames[] = {
     {10, "drop", scene_names::Game},
     {13, "runner", scene_names::Game2},
     {14, "fighter", scene_names::Game2},
+    {15, "sniper", scene_names::Game2},
 };
 
 void prepare(HeadlessRunner& runner, const FieldGame& g) {

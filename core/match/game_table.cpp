@@ -41,7 +41,7 @@ constexpr std::array<GameRow, 14> kGames = {{
     {G::Fighter, "fighter", sn::Game2, sn::Game2Index, G::Fighter, kPartyRoundsToWin, C::Fighter, F::RoofFixed, 14,
      true},
     {G::Sniper, "sniper", sn::Game2, sn::Game2Index, G::Sniper, kPartyRoundsToWin, C::Sniper, F::SniperFixed, 15,
-     false},
+     true},
 }};
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "scenes/party/party_fields.h"
 #include "scenes/party/party_scene_kit.h"
 #include "scenes/runner/runner_field.h"
+#include "scenes/sniper/sniper_field.h"
 
 namespace pd {
 
@@ -147,12 +148,25 @@ void runnerField(PartySceneKit& kit, GameControl& gc) {
   buildRunnerField(kit.engine, gc, c);
 }
 
+void sniperField(PartySceneKit& kit, GameControl& gc) {
+  const GameButton_Scene* b = kit.engine.findObjectOfType<GameButton_Scene>();
+  SniperControls c{kit.joystickP1, kit.joystickP2};
+  c.canvas = kit.canvas;
+  if (b) {
+    c.fire1 = b->GameSniperButtonP1.get();
+    c.fire2 = b->GameSniperButtonP2.get();
+    c.fire1Reverse = b->GameSniperButtonP1Reverse.get();
+    c.fire2Reverse = b->GameSniperButtonP2Reverse.get();
+  }
+  buildSniperField(kit.engine, gc, c);
+}
+
 // A game's full field replaces its light root when it is the one played.
 constexpr PartyField kSecondSceneFields[] = {
     {GameId::Restaurant, nullptr, restaurant},
     {GameId::Runner, runnerField, runner},
     {GameId::Fighter, fighterField, fighter},
-    {GameId::Sniper, nullptr, sniper},
+    {GameId::Sniper, sniperField, sniper},
 };
 
 }  // namespace

@@ -48,6 +48,7 @@ const std::set<int> kBuilt = {
     10,  // car drop
     13,  // runner
     14,  // fighter
+    15,  // sniper
 };
 
 const std::set<C> kJoystick1 = {C::JoystickPlayer1};

@@ -48,6 +48,7 @@ const FramedGame kFramedGames[] = {
     {10, "drop"},
     {13, "runner"},
     {14, "fighter"},
+    {15, "sniper"},
 };
 
 struct FramingCase {
