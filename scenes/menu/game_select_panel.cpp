@@ -30,7 +30,7 @@ using menu_ui::Place;
 // Each game's own colour, in game-select order.
 const std::array<Color, kGameSelectCount> kGameColours = {{
     {0.85f, 0.3f, 0.25f},  {0.95f, 0.55f, 0.2f}, {0.55f, 0.75f, 0.25f}, {0.2f, 0.65f, 0.45f},
-    {0.95f, 0.8f, 0.3f},   {0.45f, 0.5f, 0.3f},  {0.3f, 0.5f, 0.85f},   {0.6f, 0.4f, 0.8f},
+    {0.8f, 0.6f, 0.1f},    {0.45f, 0.5f, 0.3f},  {0.3f, 0.5f, 0.85f},   {0.6f, 0.4f, 0.8f},
     {0.8f, 0.2f, 0.35f},   {0.35f, 0.35f, 0.4f}, {0.9f, 0.45f, 0.55f},  {0.25f, 0.7f, 0.85f},
     {0.75f, 0.55f, 0.35f}, {0.4f, 0.6f, 0.55f},
 }};
@@ -146,8 +146,8 @@ void buildPopup(Engine& e, GameObject& panel, PlayerDressScript& menu, const men
   player->addComponent<VideoPlayerDock>();
   info->VideoPlayerURL = player;
 
-  Text* name = menu_ui::label(e, "GameNameText", popup, {{1, 1}, {-320, -110}, {560, 110}}, "", 70);
-  Text* about = menu_ui::label(e, "GameInfoText", popup, {{1, 0.5f}, {-320, 50}, {560, 280}}, "", 40);
+  Text* name = menu_ui::label(e, "GameNameText", popup, {{1, 1}, {-380, -130}, {480, 100}}, "", 66);
+  Text* about = menu_ui::label(e, "GameInfoText", popup, {{1, 0.5f}, {-380, 40}, {480, 280}}, "", 40);
   info->GameNameText = name;
   info->GameInfoText = about;
   const auto names = namesByPackage(*info), infos = infosByPackage(*info);
