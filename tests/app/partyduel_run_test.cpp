@@ -86,6 +86,11 @@ RunResult partyduel(std::vector<std::string> args, const fs::path& dir, const fs
   return r;
 }
 
+// The line's place in the output; past the end when it is missing.
+size_t lineAt(const RunResult& r, const std::string& line) {
+  return static_cast<size_t>(std::find(r.lines.begin(), r.lines.end(), line) - r.lines.begin());
+}
+
 std::string joined(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& l : lines) s += l + "\n";
@@ -209,6 +214,20 @@ TEST(PartyduelRun, AttachedAutoplayPlaysTheMatchTheScenesStart) {
   EXPECT_EQ(attached.events("match_end"), started.events("match_end"));
 }
 
+// The menu stores the hammer and two players before the party scene loads,
+// and the scripted players play the match it starts to its end.
+namespace {
+void expectTwoPlayerHammerStartedAndPlayed(const RunResult& r) {
+  const auto game = lineAt(r, R"({"event":"store","key":"whatGame","value":1})");
+  const auto mode = lineAt(r, R"({"event":"store","key":"inBot","value":0})");
+  const auto load = lineAt(r, R"({"event":"scene_load","scene":"2_GameScene"})");
+  ASSERT_LT(game, mode) << joined(r.lines);
+  ASSERT_LT(mode, load);
+  ASSERT_EQ(r.events("match_end").size(), 1u) << joined(r.lines);
+  EXPECT_LT(load, lineAt(r, r.events("match_end").front()));
+}
+}  // namespace
+
 // From a fresh store, a person's way through the menu: the hammer's game
 // button, player 2, play. The menu writes the game and the mode, and the
 // scripted players play the two-player match it starts to its end.
@@ -219,17 +238,7 @@ TEST(PartyduelRun, AMatchStartedThroughTheMenuIsPlayedToItsEnd) {
                           dir);
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_TRUE(r.events("press_missed").empty()) << r.errors;
-  // The line's place in the output; past the end when it is missing.
-  auto at = [&](const std::string& line) {
-    return static_cast<size_t>(std::find(r.lines.begin(), r.lines.end(), line) - r.lines.begin());
-  };
-  const auto game = at(R"({"event":"store","key":"whatGame","value":1})");
-  const auto mode = at(R"({"event":"store","key":"inBot","value":0})");
-  const auto load = at(R"({"event":"scene_load","scene":"2_GameScene"})");
-  ASSERT_LT(game, mode) << joined(r.lines);
-  ASSERT_LT(mode, load);
-  ASSERT_EQ(r.events("match_end").size(), 1u) << joined(r.lines);
-  EXPECT_LT(load, at(r.events("match_end").front()));
+  expectTwoPlayerHammerStartedAndPlayed(r);
 }
 
 // Card 0 of the game select, for two players, started from a folder far
@@ -245,15 +254,7 @@ TEST(PartyduelRun, AGameSelectPickPlaysItsPreviewFromAnyFolderAndItsMatchToTheEn
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_TRUE(r.events("press_missed").empty()) << r.errors;
   EXPECT_EQ(r.errors.find("warning"), std::string::npos) << r.errors;
-  auto at = [&](const std::string& line) {
-    return static_cast<size_t>(std::find(r.lines.begin(), r.lines.end(), line) - r.lines.begin());
-  };
-  const auto game = at(R"({"event":"store","key":"whatGame","value":1})");
-  const auto mode = at(R"({"event":"store","key":"inBot","value":0})");
-  const auto load = at(R"({"event":"scene_load","scene":"2_GameScene"})");
-  ASSERT_LT(game, mode) << joined(r.lines);
-  ASSERT_LT(mode, load);
-  ASSERT_EQ(r.events("match_end").size(), 1u) << joined(r.lines);
+  expectTwoPlayerHammerStartedAndPlayed(r);
 
   // Without the folder the same pick is told, and the game still starts.
   args = pick;

@@ -54,21 +54,6 @@ bool near(const uint8_t* p, const Color& c) {
   const auto close = [](uint8_t v, float want) { return std::abs(v / 255.0f - want) < 0.08f; };
   return close(p[0], c.r) && close(p[1], c.g) && close(p[2], c.b);
 }
-bool whitish(const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
-
-// Columns of the box (rows from the top) holding white text.
-int whiteTextWidth(const RgbImage& img, int x0, int y0, int x1, int y1) {
-  int first = -1, last = -1;
-  for (int x = x0; x < x1; ++x)
-    for (int y = y0; y < y1; ++y)
-      if (whitish(pd::testing::pixelAt(img, x, y))) {
-        if (first < 0) first = x;
-        last = x;
-        break;
-      }
-  return first < 0 ? 0 : last - first + 1;
-}
-
 // Where a text element lies in the capture, and how wide its words are drawn.
 struct TextBox {
   int x0, y0, x1, y1;
@@ -121,7 +106,7 @@ TEST_F(GameSelectWindow, TheCardsShowTheirColoursAndNamesAndAClickOpensThePopup)
     EXPECT_EQ(name.text, findGame(gameOfIndex(i))->name);
     const TextBox box = boxOf(w, name, drawn);
     ASSERT_GT(box.drawnWidth, 0);
-    EXPECT_NEAR(whiteTextWidth(grid, box.x0, box.y0, box.x1, box.y1), box.drawnWidth, 8) << name.text;
+    EXPECT_NEAR(pd::testing::whiteTextWidth(grid, box.x0, box.y0, box.x1, box.y1), box.drawnWidth, 8) << name.text;
   }
 
   click("GameCard4");
@@ -132,7 +117,7 @@ TEST_F(GameSelectWindow, TheCardsShowTheirColoursAndNamesAndAClickOpensThePopup)
   const Text& shown = *findOnScreen(e, "GamePopup/GameNameText")->getComponent<Text>();
   EXPECT_EQ(shown.text, "catcher");
   const TextBox box = boxOf(w, shown, drawn);
-  EXPECT_NEAR(whiteTextWidth(popup, box.x0, box.y0, box.x1, box.y1), box.drawnWidth, 8);
+  EXPECT_NEAR(pd::testing::whiteTextWidth(popup, box.x0, box.y0, box.x1, box.y1), box.drawnWidth, 8);
   EXPECT_FALSE(findOnScreen(e, "GameCard4")) << "the grid gives way";
 }
 
