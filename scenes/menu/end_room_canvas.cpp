@@ -63,11 +63,12 @@ void buildEndRoomMenuCanvas(PartySceneKit& kit) {
                                     kPlay, {{menu, "PlayButtonEndRoomP1"}}, quiet);
   GameObject* two = menu_ui::button(e, "PlayButton2P", *canvas, {{0.5f, 0}, {230, 200}, {400, 130}}, "2 PLAYERS",
                                     kPlay, {{menu, "PlayButtonEndRoomP2"}}, quiet);
+  auto* select = canvas->addComponent<GameSelectOnDemand>();
+  select->menu = menu;
   GameObject* others = menu_ui::button(e, "OtherGamesButton", *canvas, {{0.5f, 0}, {0, 70}, {420, 100}},
-                                       "OTHER GAMES", kOthers, {{menu, "GotoGameinfoPanel"}}, quiet);
+                                       "OTHER GAMES", kOthers, {{select, "open"}}, quiet);
   // The select covers the room's own buttons while it is open.
   menu->Dress1CanvasFalse = {&next->gameObject(), one, two, others};
-  buildGameSelect(e, *canvas, *menu, quiet);
   GameObject* loading = menu_ui::panel(e, "LoadingPanel", *canvas, kDark, false);
   menu_ui::label(e, "LoadingText", *loading, {{0.5f, 0.5f}, {0, 0}, {900, 120}}, "LOADING...", 72);
   menu->LoadingPanel = loading;

@@ -13,6 +13,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/diag/log.h"
 #include "platform/ui/effects.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -244,6 +245,25 @@ void buildGameSelect(Engine& e, GameObject& canvas, PlayerDressScript& menu, con
   menu.SelectedSound = sound(e, canvas, "rouletteTick");
   menu.SelectedSoundFin = sound(e, canvas, "rouletteFin");
   menu.menuSlide = AudioClip::make("menuSlide", 0.4f);
+}
+
+void GameSelectOnDemand::registerMethods(MethodTable& m) { m.add("open", [this] { open(); }); }
+
+void GameSelectOnDemand::open() {
+  PlayerDressScript* m = menu.get();
+  if (!m) {
+    log::debug("menu", "a game select without its menu");
+    return;
+  }
+  if (!m->GameSelectPanel) {
+    buildGameSelect(engine(), gameObject(), *m, menu_ui::ButtonSounds{});
+    // The loading panel still covers everything once a game starts.
+    if (GameObject* loading = m->LoadingPanel.get()) {
+      Transform& t = loading->transform();
+      t.setSiblingIndex(t.parent()->childCount() - 1);
+    }
+  }
+  m->GotoGameinfoPanel();
 }
 
 }  // namespace pd

@@ -17,6 +17,7 @@
 #include "frontend/language/language_settings.h"
 #include "frontend/menu/game_popup_info.h"
 #include "frontend/menu/player_dress_script.h"
+#include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/app.h"
 #include "platform/diag/log.h"
@@ -331,6 +332,20 @@ TEST(GameSelect, PressesDuringTheRouletteAndTheWayBackOnlyLock) {
   EXPECT_FALSE(menu.GameSelectPanel->activeSelf());
   EXPECT_TRUE(play->interactable());
   EXPECT_FALSE(menu.teksefer);
+}
+
+TEST(GameSelect, ClosingThePopupEndsTheRoomsIdleLoopsForTheRestOfTheVisit) {
+  SelectRun run;
+  run.runner.load(sn::Menu);
+  run.runner.frames(1);
+  Animator* looks = run.menu().player1Anima->getComponent<Animator>();
+  ASSERT_NE(looks, nullptr);
+  ASSERT_TRUE(run.runner.until([&] { return looks->getBool("timeLook"); }, 16)) << "the loop runs in the room";
+  ASSERT_TRUE(run.press("AllGamesButton"));
+  run.runner.seconds(1.1f);
+  ASSERT_TRUE(run.press("GameCard5"));
+  ASSERT_TRUE(run.press("PopupClose"));
+  EXPECT_FALSE(run.runner.until([&] { return looks->getBool("timeLook"); }, 40));
 }
 
 TEST(GameSelect, TheAttractLoopShowsOnlyTheFirstNineGamesVideos) {
