@@ -64,8 +64,12 @@ int idleWait(int from) { return rnd().rangeInt(from, kIdleWaitBound); }
 
 bool PlayerDressScript::onEndRoomCanvas() const { return gameObject().name == kEndRoomCanvas; }
 
+void PlayerDressScript::showLogo(bool on) { logoImage(Logo, on); }
+void PlayerDressScript::moveCoinsTo(float y, float seconds) { moveCoins(BackGroundMoney, y, seconds); }
+
 void PlayerDressScript::registerMethods(MethodTable& m) {
   registerLaunchMethods(m);
+  registerSelectMethods(m);
   menu::addDressMethods(m, *this);
   m.add("MoreGamesButton", [this] { MoreGamesButton(); });
   m.add("PlayButtonEndRoomP1", [this] { PlayButtonEndRoomP1(); });

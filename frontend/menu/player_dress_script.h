@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "frontend/menu/select_launch.h"
+#include "platform/audio/clip.h"
 #include "platform/core/game_object.h"
+#include "platform/math/color.h"
+#include "platform/ui/graphic.h"
 
 namespace pd {
 
@@ -46,6 +49,32 @@ class PlayerDressScript : public ComponentOf<PlayerDressScript, SelectLaunch> {
   // ---- Launch ----
   int GameValueLevel = 0;  // the game-select index last opened
 
+  // ---- Game select ----
+  Ref<GameObject> GameSelectPanel;             // animator "goback"
+  Ref<GameObject> GameSelectPanelBackButton;   // a button; animator "GameBack"
+  Ref<GameObject> RandomGameSelectPanel;       // animator "random"
+  Ref<GameObject> popupGameInfo;               // a GamePopUpinfo; animator "popupInfo"
+  Ref<GameObject> GotoGamePanelAnim;           // animator "gotopanel"
+  Ref<GameObject> MainMenuPlay;                // a button
+  // Per game-select index: the card button (a button and an image), its
+  // picture (an image and a shine), its preview video (a raw image) and its
+  // roulette frame.
+  std::vector<Ref<GameObject>> GameSelectButtonUIObje, GameSelectButtonObje, GameSelectVideo, RandomSelectButtonBG;
+  std::vector<Ref<GameObject>> GameBackGroundProb;  // one prop per index
+  std::vector<Ref<GameObject>> BackGroundKapaAc;    // hidden while the popup is open
+  Ref<Image> BackGround, ArkaPlan;                  // tinted with the game's effect colour
+  Ref<Image> BackgroundLight, ArkaPlanLight;        // tinted with its light colour
+  std::vector<Color> GameBackGroundEfetkColor, GameBackGroundLightColor;
+  Color GameBackGroundMain, GameBackGroundMainLight;
+  Ref<AudioSource> SelectedSound, SelectedSoundFin;
+  AudioClipPtr menuSlide;
+  bool teksefer2 = false;  // a roulette runs
+  int random = 0;          // the running roulette's steps
+  int sonrandom = 0;       // its current pick
+  bool teksefer3 = false;  // the attract loop is to stop
+  bool teksefer = false;   // a return to the room runs
+  int gamelevel = 0;       // not used
+
   void start() override;
   void registerMethods(MethodTable& m) override;
 
@@ -67,7 +96,25 @@ class PlayerDressScript : public ComponentOf<PlayerDressScript, SelectLaunch> {
 
   bool onEndRoomCanvas() const;
 
+  void GotoGameinfoPanel();
+  void GameSelectButton(int GameValue);
+  void RandomSelectButton();
+  void GameSelectButtonClose();
+  void GameSelectBacKBtn();
+  void MenuSlide();
+  void PopupInfoPanelClose();
+  Routine RandomVideoPlayer();
+  Routine randomtime();
+  Routine GameSelectBack();
+
  private:
+  void registerSelectMethods(MethodTable& m);
+  void showLogo(bool on);
+  void moveCoinsTo(float y, float seconds);
+  void showSecondPlayerExtras(bool on);
+  void lockCards(bool locked);
+  void settleVideos();
+  void pulsePick();
   void switchSound(const Ref<AudioSource>& sound);
   void showSecondPlayer(bool on);
   void openWardrobe(int who);

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
@@ -29,6 +31,24 @@ DateTime systemLocalNow() {
 
 }  // namespace
 
+std::string assetsRootBeside(const std::string& root, const std::string& executable) {
+  namespace fs = std::filesystem;
+  if (root.empty() || fs::path(root).is_absolute() || executable.empty()) return root;
+  return (fs::path(executable).parent_path() / root).lexically_normal().string();
+}
+
+namespace {
+
+// Where this program lies, so the assets folder is found from any working
+// directory.
+std::string runningExecutable() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.string();
+}
+
+}  // namespace
+
 int spawnDetached(const std::vector<std::string>& argv) {
   if (argv.empty()) return -1;
   std::vector<char*> args;
@@ -40,7 +60,11 @@ int spawnDetached(const std::vector<std::string>& argv) {
 }
 
 DeviceState::DeviceState(Engine& e) : spawn(spawnDetached), engine_(e) {
-  streamingAssetsPath = e.store().getString("platform.app.streamingAssetsPath", "assets");
+  streamingAssetsPath =
+      assetsRootBeside(e.store().getString("platform.app.streamingAssetsPath", "assets"), runningExecutable());
+  std::error_code ec;
+  if (!std::filesystem::is_directory(streamingAssetsPath, ec))
+    log::warning("device", "no assets folder at '" + streamingAssetsPath + "'; videos stay off");
 }
 
 DeviceState::~DeviceState() { reapChildren(); }

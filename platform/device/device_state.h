@@ -53,5 +53,8 @@ class DeviceState final : public EngineModule {
 
 // Runs a program with posix_spawnp; the default SpawnFn.
 int spawnDetached(const std::vector<std::string>& argv);
+// A relative assets root read next to the executable; absolute roots, and
+// any root when the executable is unknown, stay as given.
+std::string assetsRootBeside(const std::string& root, const std::string& executable);
 
 }  // namespace pd

@@ -13,6 +13,7 @@
 #include "platform/store/settings_store.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "scenes/menu/game_select_panel.h"
 #include "scenes/menu/menu_ui.h"
 #include "scenes/party/party_scene_kit.h"
 #include "scenes/text/interface_text.h"
@@ -20,7 +21,7 @@
 namespace pd {
 
 namespace {
-const Color kPlay(0.25f, 0.75f, 0.3f), kDark(0.1f, 0.1f, 0.12f, 0.85f);
+const Color kPlay(0.25f, 0.75f, 0.3f), kOthers(0.95f, 0.8f, 0.25f), kDark(0.1f, 0.1f, 0.12f, 0.85f);
 constexpr int kOverMatchCanvas = 1;  // draws over the match's own canvas
 
 GameObject* figureOf(const Ref<Animation>& poses) { return poses ? &poses->gameObject() : nullptr; }
@@ -58,10 +59,16 @@ void buildEndRoomMenuCanvas(PartySceneKit& kit) {
   Text* next = menu_ui::label(e, "NextGame", *canvas, {{0.5f, 0}, {0, 330}, {900, 80}},
                               std::string("PLAY ") + (row ? row->name : "IT") + " AGAIN:", 48);
   interface_text::localize(*next, "PLAY {0} AGAIN:", {row ? row->name : "IT"});
-  menu_ui::button(e, "PlayButton1P", *canvas, {{0.5f, 0}, {-230, 200}, {400, 130}}, "1 PLAYER", kPlay,
-                  {{menu, "PlayButtonEndRoomP1"}}, quiet);
-  menu_ui::button(e, "PlayButton2P", *canvas, {{0.5f, 0}, {230, 200}, {400, 130}}, "2 PLAYERS", kPlay,
-                  {{menu, "PlayButtonEndRoomP2"}}, quiet);
+  GameObject* one = menu_ui::button(e, "PlayButton1P", *canvas, {{0.5f, 0}, {-230, 200}, {400, 130}}, "1 PLAYER",
+                                    kPlay, {{menu, "PlayButtonEndRoomP1"}}, quiet);
+  GameObject* two = menu_ui::button(e, "PlayButton2P", *canvas, {{0.5f, 0}, {230, 200}, {400, 130}}, "2 PLAYERS",
+                                    kPlay, {{menu, "PlayButtonEndRoomP2"}}, quiet);
+  auto* select = canvas->addComponent<GameSelectOnDemand>();
+  select->menu = menu;
+  GameObject* others = menu_ui::button(e, "OtherGamesButton", *canvas, {{0.5f, 0}, {0, 70}, {420, 100}},
+                                       "OTHER GAMES", kOthers, {{select, "open"}}, quiet);
+  // The select covers the room's own buttons while it is open.
+  menu->Dress1CanvasFalse = {&next->gameObject(), one, two, others};
   GameObject* loading = menu_ui::panel(e, "LoadingPanel", *canvas, kDark, false);
   menu_ui::label(e, "LoadingText", *loading, {{0.5f, 0.5f}, {0, 0}, {900, 120}}, "LOADING...", 72);
   menu->LoadingPanel = loading;

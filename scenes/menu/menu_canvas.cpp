@@ -30,6 +30,7 @@
 #include "scenes/joystick_skins.h"
 #include "scenes/menu/gift_panel.h"
 #include "scenes/menu/menu_room.h"
+#include "scenes/menu/game_select_panel.h"
 #include "scenes/menu/menu_ui.h"
 #include "scenes/menu/wardrobe_panel.h"
 #include "scenes/settings/menu_settings.h"
@@ -50,27 +51,6 @@ const Color kPlay(0.25f, 0.75f, 0.3f), kGame(0.95f, 0.8f, 0.25f), kPlayer(0.95f,
 constexpr float kUnderFigureX = 300, kUnderFigureY = 250;
 // Beside each figure's chest, on the outer side.
 constexpr float kTagX = 450, kTagY = -470;
-
-std::shared_ptr<AnimatorController> boolGraph(std::initializer_list<const char*> bools) {
-  auto g = std::make_shared<AnimatorController>();
-  for (const char* b : bools) g->parameters.push_back({b});
-  g->states.push_back({"Idle", AnimationClip{"Idle", 1, WrapMode::Loop}});
-  return g;
-}
-
-// A panel that grows in while its bool is set and shrinks away when cleared.
-std::shared_ptr<AnimatorController> popGraph(const char* flag) {
-  AnimationClip closed{"Closed", 0.2f, WrapMode::ClampForever};
-  closed.curves().localScale = {{0, Vec3(1)}, {0.2f, Vec3(0)}};
-  AnimationClip open{"Open", 0.2f, WrapMode::ClampForever};
-  open.curves().localScale = {{0, Vec3(0)}, {0.2f, Vec3(1)}};
-  auto g = std::make_shared<AnimatorController>();
-  g->parameters = {{flag}};
-  g->states = {{"Hidden", AnimationClip{"Hidden", 1, WrapMode::Loop}}, {"Open", open}, {"Closed", closed}};
-  g->states[0].motion.curves().localScale = {{0, Vec3(0)}};
-  g->transitions = {{"", "Open", {{flag}}}, {"Open", "Closed", {{flag, AnimatorCondition::IfNot}}}};
-  return g;
-}
 
 struct Built {
   Engine& e;
@@ -133,7 +113,7 @@ void buildLoading(Engine& e, GameObject& canvas, MenuControl& control) {
   GameObject* curtain = menu_ui::panel(e, "loadingCurtain", canvas, Color(0.05f, 0.05f, 0.07f));
   curtain->addComponent<CanvasGroup>()->setAlpha(0);
   auto* anim = curtain->addComponent<Animator>();
-  anim->controller = boolGraph({"loadDown", "loadUp"});
+  anim->controller = menu_ui::boolGraph({"loadDown", "loadUp"});
   curtain->addComponent<LoadingCurtain>();
   control.loadingAnim = anim;
 }
@@ -161,7 +141,7 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
   // ---- Title and coins ----
   RectTransform* logo = menu_ui::element(e, "Logo", canvas, {{0.5f, 1}, {0, -100}, {760, 150}});
   logo->gameObject().addComponent<Image>()->color = Color(1, 0.78f, 0.2f);
-  logo->gameObject().addComponent<Animator>()->controller = boolGraph({"logo2player"});
+  logo->gameObject().addComponent<Animator>()->controller = menu_ui::boolGraph({"logo2player"});
   menu->Logo = &logo->gameObject();
   RectTransform* coins = menu_ui::element(e, "BackGroundMoney", canvas, {{0, 1}, {190, -430}, {300, 90}});
   coins->gameObject().addComponent<Image>()->color = Color(0.2f, 0.2f, 0.2f, 0.7f);
@@ -176,6 +156,9 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
   // ---- Play, games, boxing ----
   GameObject* play = b.button("PlayButton", canvas, {{0.5f, 0}, {0, 120}, {440, 150}}, "PLAY", kPlay,
                               {{&control, "oneOrtwoPlayer"}});
+  menu->MainMenuPlay = play;
+  GameObject* allGames = b.button("AllGamesButton", canvas, {{0.5f, 0}, {-430, 120}, {340, 120}}, "ALL GAMES", kGame,
+                                  {{menu, "GotoGameinfoPanel"}});
   RectTransform* strip = menu_ui::element(e, "MenuGameButtons", canvas, {{0.5f, 1}, {0, -260}, {1800, 100}});
   for (int i = 0; i < MenuControlCommon::kGameButtons; ++i) {
     const GameRow* row = findGame(i + 1);
@@ -233,7 +216,7 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
                                         kPlain, {{&control, "settingsOpen"}});
   RectTransform* more = menu_ui::element(e, "MoreGames", canvas, {{1, 0}, {-300, 430}, {500, 380}});
   more->gameObject().addComponent<Image>()->color = kDark;
-  more->gameObject().addComponent<Animator>()->controller = popGraph("moregames");
+  more->gameObject().addComponent<Animator>()->controller = menu_ui::popGraph("moregames");
   // Tiles of the games to come; pictures only, so they shrink away with the panel.
   for (int i = 0; i < 3; ++i) {
     RectTransform* tile = menu_ui::element(e, "MoreGame" + std::to_string(i), more->gameObject(),
@@ -255,10 +238,12 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
   control.goPanel = go;
 
   // What a wardrobe covers, and what comes back when it closes.
-  for (GameObject* g : {play, &strip->gameObject(), &boxing->gameObject(), settingsButton, moreButton, dress1, tag1}) {
+  for (GameObject* g : {play, allGames, &strip->gameObject(), &boxing->gameObject(), settingsButton, moreButton, dress1, tag1}) {
     menu->Dress1CanvasFalse.push_back(g);
     menu->DressCanvasTrue.push_back(g);
   }
+
+  buildGameSelect(e, canvas, *menu, sounds);
 
   // ---- Switch sounds, loading ----
   auto sound = [&](const char* name) {

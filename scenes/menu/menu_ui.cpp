@@ -1,6 +1,7 @@
 #include "scenes/menu/menu_ui.h"
 
 #include "core/controls/button_feedback.h"
+#include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -10,6 +11,28 @@
 #include "scenes/text/interface_text.h"
 
 namespace pd::menu_ui {
+
+std::shared_ptr<AnimatorController> boolGraph(std::initializer_list<const char*> bools) {
+  auto g = std::make_shared<AnimatorController>();
+  for (const char* b : bools) g->parameters.push_back({b});
+  g->states.push_back({"Idle", AnimationClip{"Idle", 1, WrapMode::Loop}});
+  return g;
+}
+
+// A panel that grows in while its bool is set and shrinks away when cleared.
+std::shared_ptr<AnimatorController> popGraph(const char* flag) {
+  AnimationClip closed{"Closed", 0.2f, WrapMode::ClampForever};
+  closed.curves().localScale = {{0, Vec3(1)}, {0.2f, Vec3(0)}};
+  AnimationClip open{"Open", 0.2f, WrapMode::ClampForever};
+  open.curves().localScale = {{0, Vec3(0)}, {0.2f, Vec3(1)}};
+  auto g = std::make_shared<AnimatorController>();
+  g->parameters = {{flag}};
+  g->states = {{"Hidden", AnimationClip{"Hidden", 1, WrapMode::Loop}}, {"Open", open}, {"Closed", closed}};
+  g->states[0].motion.curves().localScale = {{0, Vec3(0)}};
+  g->transitions = {{"", "Open", {{flag}}}, {"Open", "Closed", {{flag, AnimatorCondition::IfNot}}}};
+  return g;
+}
+
 
 RectTransform* element(Engine& e, const std::string& name, GameObject& parent, const Place& place, bool active) {
   RectTransform* r = ui::createElement(e, name, parent.transform(), place.size);

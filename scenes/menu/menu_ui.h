@@ -2,6 +2,7 @@
 // Interface pieces the menu canvases are made of: placed rectangles, panels,
 // labels and buttons that grow and click under the pointer.
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "platform/core/methods.h"
@@ -16,8 +17,14 @@ class RectTransform;
 class Component;
 class AudioSource;
 class Text;
+struct AnimatorController;
 
 namespace menu_ui {
+
+// An animator graph with these bools and one idle state.
+std::shared_ptr<AnimatorController> boolGraph(std::initializer_list<const char*> bools);
+// A panel that grows in while its bool is set and shrinks away when cleared.
+std::shared_ptr<AnimatorController> popGraph(const char* flag);
 
 // Pixels on the 1920 x 1080 reference canvas.
 struct Place {

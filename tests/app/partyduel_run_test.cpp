@@ -60,11 +60,13 @@ struct ScratchCleanup : ::testing::Environment {
 };
 const auto* const kScratchCleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
 
-RunResult partyduel(std::vector<std::string> args, const fs::path& dir) {
+// `cwd`: the working directory to start in; empty keeps the test's own.
+RunResult partyduel(std::vector<std::string> args, const fs::path& dir, const fs::path& cwd = {}) {
   args.insert(args.begin(), {PD_PARTYDUEL, "--headless"});
   const fs::path out = dir / "stdout", err = dir / "stderr";
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
+  if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&files, cwd.c_str());
   posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::vector<char*> argv;
@@ -82,6 +84,11 @@ RunResult partyduel(std::vector<std::string> args, const fs::path& dir) {
   for (std::string l; std::getline(lines, l);) r.lines.push_back(l);
   r.errors = slurp(err);
   return r;
+}
+
+// The line's place in the output; past the end when it is missing.
+size_t lineAt(const RunResult& r, const std::string& line) {
+  return static_cast<size_t>(std::find(r.lines.begin(), r.lines.end(), line) - r.lines.begin());
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -207,6 +214,20 @@ TEST(PartyduelRun, AttachedAutoplayPlaysTheMatchTheScenesStart) {
   EXPECT_EQ(attached.events("match_end"), started.events("match_end"));
 }
 
+// The menu stores the hammer and two players before the party scene loads,
+// and the scripted players play the match it starts to its end.
+namespace {
+void expectTwoPlayerHammerStartedAndPlayed(const RunResult& r) {
+  const auto game = lineAt(r, R"({"event":"store","key":"whatGame","value":1})");
+  const auto mode = lineAt(r, R"({"event":"store","key":"inBot","value":0})");
+  const auto load = lineAt(r, R"({"event":"scene_load","scene":"2_GameScene"})");
+  ASSERT_LT(game, mode) << joined(r.lines);
+  ASSERT_LT(mode, load);
+  ASSERT_EQ(r.events("match_end").size(), 1u) << joined(r.lines);
+  EXPECT_LT(load, lineAt(r, r.events("match_end").front()));
+}
+}  // namespace
+
 // From a fresh store, a person's way through the menu: the hammer's game
 // button, player 2, play. The menu writes the game and the mode, and the
 // scripted players play the two-player match it starts to its end.
@@ -217,17 +238,32 @@ TEST(PartyduelRun, AMatchStartedThroughTheMenuIsPlayedToItsEnd) {
                           dir);
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_TRUE(r.events("press_missed").empty()) << r.errors;
-  // The line's place in the output; past the end when it is missing.
-  auto at = [&](const std::string& line) {
-    return static_cast<size_t>(std::find(r.lines.begin(), r.lines.end(), line) - r.lines.begin());
-  };
-  const auto game = at(R"({"event":"store","key":"whatGame","value":1})");
-  const auto mode = at(R"({"event":"store","key":"inBot","value":0})");
-  const auto load = at(R"({"event":"scene_load","scene":"2_GameScene"})");
-  ASSERT_LT(game, mode) << joined(r.lines);
-  ASSERT_LT(mode, load);
-  ASSERT_EQ(r.events("match_end").size(), 1u) << joined(r.lines);
-  EXPECT_LT(load, at(r.events("match_end").front()));
+  expectTwoPlayerHammerStartedAndPlayed(r);
+}
+
+// Card 0 of the game select, for two players, started from a folder far
+// from the program: the popup finds its preview beside the executable and
+// the hammer match runs to its end.
+TEST(PartyduelRun, AGameSelectPickPlaysItsPreviewFromAnyFolderAndItsMatchToTheEnd) {
+  const fs::path dir = scratch();
+  const std::vector<std::string> pick = {"--press", "AllGamesButton@6", "--press", "GameCard0@7", "--press",
+                                         "PopupPlay2P@8", "--seed", "4"};
+  std::vector<std::string> args = pick;
+  args.insert(args.end(), {"--autoplay", "--store", (dir / "store.db").string()});
+  RunResult r = partyduel(args, dir, dir);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_TRUE(r.events("press_missed").empty()) << r.errors;
+  EXPECT_EQ(r.errors.find("warning"), std::string::npos) << r.errors;
+  expectTwoPlayerHammerStartedAndPlayed(r);
+
+  // Without the folder the same pick is told, and the game still starts.
+  args = pick;
+  args.insert(args.end(), {"--seconds", "9", "--set", "platform.app.streamingAssetsPath=missing", "--store",
+                           (dir / "store2.db").string()});
+  RunResult without = partyduel(args, dir, dir);
+  ASSERT_EQ(without.status, 0) << without.errors;
+  EXPECT_NE(without.errors.find("no assets folder"), std::string::npos) << without.errors;
+  EXPECT_NE(without.errors.find("preview_hammer.mp4"), std::string::npos) << without.errors;
 }
 
 TEST(PartyduelRun, BadFlagsStopBeforeAnythingRuns) {

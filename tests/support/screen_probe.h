@@ -14,6 +14,10 @@ const uint8_t* pixelAt(const window::RgbImage& img, int x, int y);
 bool blueish(const uint8_t* rgb);
 bool reddish(const uint8_t* rgb);
 
+// Columns of the box [x0, x1) x [y0, y1) holding white (text) pixels: the
+// drawn width of a white label.
+int whiteTextWidth(const window::RgbImage& img, int x0, int y0, int x1, int y1);
+
 struct Blob {
   int count = 0;
   float x = 0, y = 0;  // centroid in pixels, rows from the top

@@ -49,21 +49,6 @@ Vec2 onWindow(Engine& e, const GameWindow& w, const std::string& path) {
   return Vec2(p.x * scale, p.y * scale);
 }
 
-// Columns of the box (window pixels, rows from the top) holding white text.
-int whiteTextWidth(const RgbImage& img, int x0, int y0, int x1, int y1) {
-  int first = -1, last = -1;
-  for (int x = x0; x < x1; ++x)
-    for (int y = y0; y < y1; ++y) {
-      const uint8_t* p = pd::testing::pixelAt(img, x, y);
-      if (p[0] > 200 && p[1] > 200 && p[2] > 200) {
-        if (first < 0) first = x;
-        last = x;
-        break;
-      }
-    }
-  return first < 0 ? 0 : last - first + 1;
-}
-
 TEST_F(SettingsWindow, TheSwitchesFlagsAndRateButtonClickAndTheLabelsTurnFrench) {
   GameWindow w(e, WindowOptions{});
   ASSERT_TRUE(w.open());
@@ -108,7 +93,7 @@ TEST_F(SettingsWindow, TheSwitchesFlagsAndRateButtonClickAndTheLabelsTurnFrench)
   const float scale = static_cast<float>(w.width()) / 1920;
   const int halfW = static_cast<int>(210 * scale), halfH = static_cast<int>(55 * scale);
   const int cx = static_cast<int>(centre.x), cy = w.height() - static_cast<int>(centre.y);
-  const int measured = whiteTextWidth(shot, cx - halfW, cy - halfH, cx + halfW, cy + halfH);
+  const int measured = pd::testing::whiteTextWidth(shot, cx - halfW, cy - halfH, cx + halfW, cy + halfH);
   TextTextures drawn(WindowOptions{}.fontPath);
   const int pixels = static_cast<int>(std::lround(44 * scale));
   const TextTexture* french = drawn.get("MUSIQUE COUPÉE", pixels);
