@@ -12,10 +12,10 @@
 #include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
 #include "platform/time/time.h"
-#include "platform/ui/canvas.h"
 #include "platform/window/game_window.h"
 #include "scenes/register_scenes.h"
 #include "scenes/scene_names.h"
+#include "tests/support/window_clicks.h"
 #include "tests/support/window_suite.h"
 #include "tools/autoplay/ui_path.h"
 
@@ -40,33 +40,12 @@ class AdvertsWindow : public pd::testing::WindowSuite {
   Engine& e = runner.engine();
 };
 
-// Window pixels (y up) of the middle of what shows at `path`.
-Vec2 onWindow(Engine& e, const GameWindow& w, const std::string& path) {
-  GameObject* g = findOnScreen(e, path);
-  if (!g) return Vec2(-1, -1);
-  const Canvas* canvas = g->getComponentInParent<Canvas>();
-  const Vec3 p = g->transform().position();
-  const float scale = static_cast<float>(w.width()) / canvas->size().x;
-  return Vec2(p.x * scale, p.y * scale);
-}
-
 TEST_F(AdvertsWindow, AfterPauseAndResumeAClickOnTheGoPanelPlaysOn) {
   GameWindow w(e, WindowOptions{});
   ASSERT_TRUE(w.open());
-  auto run = [&](int frames) {
-    for (int i = 0; i < frames; ++i) {
-      ASSERT_TRUE(w.pumpEvents());
-      w.frame(1.0f / 60);
-    }
-  };
-  auto click = [&](const std::string& path) {
-    const Vec2 at = onWindow(e, w, path);
-    ASSERT_GE(at.x, 0) << path << " does not show";
-    w.postMouse(at.x, at.y, true);
-    run(1);
-    w.postMouse(at.x, at.y, false);
-    run(2);
-  };
+  pd::testing::WindowClicks mouse{e, w};
+  auto run = [&](int frames) { mouse.run(frames); };
+  auto click = [&](const std::string& path) { mouse.click(path); };
   for (int i = 0; i < 600 && !findOnScreen(e, "gamePanel/PauseButton"); ++i) run(1);
   run(60);  // the panel has slid in
   click("gamePanel/PauseButton");
