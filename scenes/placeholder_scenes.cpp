@@ -5,7 +5,6 @@
 
 namespace pd {
 
-void buildConsentScene(Engine& e) { e.createObject("ConsentRoot"); }
 void buildBoxingMenuScene(Engine& e) { e.createObject("BoxingMenuRoot"); }
 
 }  // namespace pd

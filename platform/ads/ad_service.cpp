@@ -61,11 +61,15 @@ void AdService::loadBanner(const std::shared_ptr<BannerView>& banner) {
 void AdService::show(const std::shared_ptr<FullScreenAd>& ad, std::function<void(const Reward&)> onReward,
                      Component* owner) {
   AdKind kind = ad->kind();
-  auto failWith = [this, ad](std::string why) {
-    post([this, ad, why] {
+  // A show that fails before it opens still pauses first, so the brokers,
+  // which ignore a resume without a pause, hand play back through their go
+  // panels. While another advert of the kind is up, that one's close does.
+  auto failWith = [this, ad](std::string why, bool brokersToo = true) {
+    post([this, ad, why, brokersToo] {
       log::info("ads", std::string(kindName(ad->kind())) + " failed to show: " + why);
+      if (brokersToo) broadcastPause(true);
       ad->failedToShow.fire(AdError{why});
-      broadcastPause(false);
+      if (brokersToo) broadcastPause(false);
     });
   };
   if (!ad->canShow()) {
@@ -73,7 +77,7 @@ void AdService::show(const std::shared_ptr<FullScreenAd>& ad, std::function<void
     return;
   }
   if (isShowing(kind)) {
-    failWith("another advert of this kind is on screen");
+    failWith("another advert of this kind is on screen", false);
     return;
   }
   ad->state_ = FullScreenAd::State::Showing;

@@ -6,6 +6,7 @@
 #include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "core/match/game_table.h"
+#include "frontend/ads/google_admob_controller.h"
 #include "frontend/menu/game_index.h"
 #include "frontend/menu/player_dress_script.h"
 #include "platform/anim/legacy_animation.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "scenes/menu/game_select_panel.h"
+#include "scenes/ads/advert_pieces.h"
 #include "scenes/menu/menu_ui.h"
 #include "scenes/party/party_scene_kit.h"
 #include "scenes/text/interface_text.h"
@@ -72,6 +74,18 @@ void buildEndRoomMenuCanvas(PartySceneKit& kit) {
   GameObject* loading = menu_ui::panel(e, "LoadingPanel", *canvas, kDark, false);
   menu_ui::label(e, "LoadingText", *loading, {{0.5f, 0.5f}, {0, 0}, {900, 120}}, "LOADING...", 72);
   menu->LoadingPanel = loading;
+
+  // Coins or the next costume for an advert between matches.
+  WatchAdsSpec coins;
+  coins.endRoom = true;
+  coins.ads = e.findObjectOfType<GoogleAdMobController>();
+  coins.place = {{0, 0}, {290, 330}, {460, 130}};
+  buildWatchAdsPanel(e, *canvas, "WatchAdsGlobalMoney", coins);
+  WatchAdsSpec costume = coins;
+  costume.type = WatchAdsGlobal::WatchAdsTypes::Object;
+  costume.place = {{0, 0}, {290, 180}, {460, 140}};
+  buildWatchAdsPanel(e, *canvas, "WatchAdsGlobalCostume", costume);
+  loading->transform().setSiblingIndex(canvas->transform().childCount() - 1);
 }
 
 }  // namespace pd

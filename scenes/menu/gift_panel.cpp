@@ -100,7 +100,7 @@ DailyGift* buildGiftPanel(Engine& e, GameObject& canvas, GoogleAdMobController* 
   menu_ui::button(e, "GiftClose", p, {{1, 1}, {-80, -60}, {120, 100}}, "X", kPlain, {{gift, "GiftPanelClose"}},
                   sounds);
   // Shown by the advert service when no advert is ready; hidden once one pays.
-  gift->RewardedNotReady = ads ? ads->RewerdedNotYet.get() : nullptr;
+  gift->RewardedNotReady = ads ? ads->RewerdedNotYetWeeklyOrDaily.get() : nullptr;
 
   auto* sound = root->addComponent<AudioSource>();
   sound->playOnAwake = false;

@@ -9,6 +9,7 @@
 #include "core/controls/joystick_settings.h"
 #include "core/keys/store_keys.h"
 #include "core/match/game_table.h"
+#include "frontend/ads/google_admob_controller.h"
 #include "frontend/menu/loading_curtain.h"
 #include "frontend/menu/menu_camera.h"
 #include "frontend/menu/menu_control.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "scenes/ads/advert_pieces.h"
 #include "scenes/joystick_skins.h"
 #include "scenes/menu/gift_panel.h"
 #include "scenes/menu/menu_room.h"
@@ -178,7 +180,9 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
   // ---- Settings and the wardrobes ----
   std::array<JoystickPictures, 2> previews;
   control.settingsPanel = buildSettingsPanel(b, canvas, control, previews);
-  GoogleAdMobController* ads = buildMenuAdverts(e, canvas);
+  AdServiceKinds kinds;
+  kinds.banner = true;
+  GoogleAdMobController* ads = buildAdService(e, canvas, kinds);
   std::array<Wardrobe, 2> wardrobes;
   for (int player : {1, 2}) {
     WardrobeSpec spec;
@@ -236,6 +240,22 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
   GameObject* go = menu_ui::panel(e, "goPanel", canvas, kDark, false);
   b.button("GoButton", *go, {{0.5f, 0.5f}, {0, 0}, {400, 160}}, "GO", kPlay, {{&control, "goButton"}});
   control.goPanel = go;
+
+  // ---- Adverts: coins, the next costume, consent ----
+  const float panelsX = 290;
+  WatchAdsSpec coinsPanel;
+  coinsPanel.ads = ads;
+  coinsPanel.place = {{0, 0}, {panelsX, 300}, {460, 130}};
+  buildWatchAdsPanel(e, canvas, "WatchAdsGlobalMoney", coinsPanel);
+  WatchAdsSpec costumePanel = coinsPanel;
+  costumePanel.type = WatchAdsGlobal::WatchAdsTypes::Object;
+  costumePanel.place = {{0, 0}, {panelsX, 150}, {460, 140}};
+  buildWatchAdsPanel(e, canvas, "WatchAdsGlobalCostume", costumePanel);
+  b.button("ConsentButton", *control.settingsPanel, {{0, 1}, {250, -100}, {420, 100}}, "ADVERT CONSENT", kPlain,
+           {{ads, "LoadUmpScene"}});
+  // The go panel draws over everything an advert may have left on screen.
+  go->transform().setSiblingIndex(go->transform().parent()->childCount() - 1);
+  buildAdsManager(e, canvas, nullptr);
 
   // What a wardrobe covers, and what comes back when it closes.
   for (GameObject* g : {play, allGames, &strip->gameObject(), &boxing->gameObject(), settingsButton, moreButton, dress1, tag1}) {

@@ -1,5 +1,7 @@
 #include "scenes/menu/party_menu_pieces.h"
 
+#include "scenes/ads/advert_pieces.h"
+
 #include <string>
 
 #include "core/helpers/sound_gates.h"
@@ -67,7 +69,7 @@ void dressCurtain(PartySceneKit& kit) {
 }
 
 // A tap-to-play panel whose animation plays its four sounds; hidden.
-void buildTapToPlay(PartySceneKit& kit) {
+introScript* buildTapToPlay(PartySceneKit& kit) {
   GameObject* panel = kit.object("TapToPlayPanel", kit.canvas, false);
   auto* intro = panel->addComponent<introScript>();
   intro->animSound1 = kit.sound("animSound1", panel, false, 0.3f);
@@ -90,6 +92,7 @@ void buildTapToPlay(PartySceneKit& kit) {
   auto* anim = panel->addComponent<Animation>();
   anim->addClip(std::move(clip));
   anim->playAutomatically = true;
+  return intro;
 }
 
 }  // namespace
@@ -98,7 +101,9 @@ void buildPartyMenuPieces(PartySceneKit& kit) {
   buildEndRoomMenuCanvas(kit);
   buildPauseSelect(kit);
   dressCurtain(kit);
-  buildTapToPlay(kit);
+  introScript* intro = buildTapToPlay(kit);
+  // Last: the broker finds the scene's controllers when it is created.
+  buildAdsManager(kit.engine, *kit.canvas, intro);
 }
 
 }  // namespace pd

@@ -105,14 +105,6 @@ void addJoystickChooser(Engine& e, GameObject& panel, const WardrobeSpec& spec, 
 
 }  // namespace
 
-GoogleAdMobController* buildMenuAdverts(Engine& e, GameObject& canvas) {
-  auto* ads = e.createObject("GoogleAdMobController")->addComponent<GoogleAdMobController>();
-  const Place middle{{0.5f, 0.5f}, {0, 300}, {700, 140}};
-  ads->RewerdedNotYet = notice(e, canvas, "CoinAdvertNotReady", middle, "NO ADVERT READY");
-  ads->rewerdedReady = notice(e, canvas, "CostumeAdvertNotReady", middle, "NO ADVERT READY YET");
-  return ads;
-}
-
 Wardrobe buildWardrobePanel(Engine& e, const WardrobeSpec& spec, const menu_ui::ButtonSounds& sounds) {
   const int player = spec.player;
   const std::string p = "P" + std::to_string(player);

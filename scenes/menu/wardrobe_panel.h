@@ -2,8 +2,7 @@
 // A player's wardrobe panel in the menu: the shop that dresses their
 // character, its browse, buy, select and advert buttons, the price and
 // advert counters, the no-money panel, the joystick skin arrows with a
-// picture of the joystick, and the back button. Also the menu's advert
-// service with its not-ready panels.
+// picture of the joystick, and the back button.
 //
 // The buttons a press can name carry the player's number: "DressLeftP1",
 // "DressRightP1", "BuyP1", "SelectP1", "RewardedP1", "CoinsP1",
@@ -30,8 +29,6 @@ struct ButtonSounds;
 // look; the plain look (6) is free.
 inline constexpr std::array<int, 23> kWardrobeCosts = {3,   2,   3,   4,   4,   5,   0,   100,  150,  200,  250,  300,
                                                         350, 400, 450, 500, 600, 700, 800, 900, 1000, 1200, 1500};
-
-GoogleAdMobController* buildMenuAdverts(Engine& e, GameObject& canvas);
 
 struct WardrobeSpec {
   int player = 1;

@@ -11,12 +11,29 @@
 #include "platform/audio/audio_source.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/party/party_scene_kit.h"
 
 namespace pd {
 
 namespace {
+
+// Laid out on the canvas and drawn, so a person can click it in a window.
+void onScreen(GameObject& g, Vec2 anchor, Vec2 at, Vec2 size, const Color& colour) {
+  auto* r = g.addComponent<RectTransform>();
+  r->setAnchors(anchor, anchor);
+  r->setSizeDelta(size);
+  r->setAnchoredPosition(at);
+  g.addComponent<Image>()->color = colour;
+}
+void stretchedOnScreen(GameObject& g, const Color& colour) {
+  onScreen(g, {0, 0}, {0, 0}, {0, 0}, colour);
+  g.getComponent<RectTransform>()->setAnchors({0, 0}, {1, 1});
+}
+constexpr int kOverEndRoom = 2;
+const Color kOverlay(0.05f, 0.05f, 0.07f, 0.6f), kClear(0, 0, 0, 0), kButton(0.85f, 0.85f, 0.8f),
+    kGo(0.3f, 0.8f, 0.35f);
 // The intro: the round number pops in with a click, then play begins.
 constexpr float kIntroClickAt = 0.6f;
 constexpr float kIntroLength = 3.0f;
@@ -209,19 +226,32 @@ void buildMatchInterface(PartySceneKit& kit) {
   kit.canvas = canvas;
 
   buildIntro(kit, canvas);
-  GameObject* game = kit.object("gamePanel", canvas, false);
+  // Pause, resume and the go panel after an advert draw over the rest of
+  // the match's interface and over the end room.
+  GameObject* buttons = kit.object("CanvasPauseAndGo");
+  buttons->addComponent<RectTransform>();
+  buttons->addComponent<Canvas>()->sortingOrder = kOverEndRoom;
+  GameObject* game = kit.object("gamePanel", buttons, false);
   gc.gamePanel = game;
-  kit.button("PauseButton", game, "pauseFight");
+  GameObject* pauseButton = kit.button("PauseButton", game, "pauseFight");
 
-  GameObject* pause = kit.object("pausePanel", canvas, false);
+  GameObject* pause = kit.object("pausePanel", buttons, false);
   gc.pausePanel = pause;
-  kit.button("ResumeButton", pause, "resumeFight");
+  GameObject* resumeButton = kit.button("ResumeButton", pause, "resumeFight");
   kit.button("RematchButton", pause, "FightAgain");
   kit.button("MenuButton", pause, "Menu");
 
-  GameObject* go = kit.object("goPanel", canvas, false);
+  GameObject* go = kit.object("goPanel", buttons, false);
   gc.goPanel = go;
-  kit.button("GoButton", go, "goButton");
+  GameObject* goButton = kit.button("GoButton", go, "goButton");
+  // The buttons around an advert: pause, resume and the go panel after it.
+  stretchedOnScreen(*game, kClear);
+  game->getComponent<Image>()->raycastTarget = false;  // the joysticks lie under it
+  onScreen(*pauseButton, {1, 1}, {-90, -90}, {110, 110}, kButton);
+  stretchedOnScreen(*pause, kOverlay);
+  onScreen(*resumeButton, {0.5f, 0.5f}, {0, 120}, {400, 140}, kButton);
+  stretchedOnScreen(*go, kOverlay);
+  onScreen(*goButton, {0.5f, 0.5f}, {0, 0}, {400, 160}, kGo);
 
   GameObject* coins = kit.object("coinpanel", canvas);
   gc.coinpanel = coins;

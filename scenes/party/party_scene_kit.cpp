@@ -14,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "scenes/ads/advert_pieces.h"
 #include "scenes/avatar/avatar_looks.h"
 #include "scenes/camera/camera_rigs.h"
 #include "scenes/endroom/end_room_stage.h"
@@ -199,7 +200,7 @@ void buildMatchServices(PartySceneKit& kit) {
   auto* sound = kit.object("SettingsSet")->addComponent<settingsSet>();
   sound->sceneMusic = gc.music;
   gc.settingsset = sound;
-  gc.googleAdMobController = kit.object("GoogleAdMobController")->addComponent<GoogleAdMobController>();
+  gc.googleAdMobController = buildAdService(kit.engine, *kit.canvas, AdServiceKinds{});
   buildEndRoomStage(kit.engine, gc);
   GameObject* chicken = kit.object("Chicken", nullptr, false);
   chicken->tag = "Chicken";

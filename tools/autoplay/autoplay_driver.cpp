@@ -24,6 +24,8 @@ const char* sceneOf(int game) {
 }
 // How long a person looks at the end room before pressing rematch.
 constexpr float kEndRoomPause = 1.5f;
+// And at the go panel after an advert, in real time (play is held at 0).
+constexpr float kGoPanelPause = 0.5f;
 }  // namespace
 
 namespace {
@@ -38,6 +40,7 @@ MatchOnScreen readBoxing(GameControlBoxing& gc) {
   m.decided = gc.inDead;
   m.live = !m.endRoom && gc.isStarted && !gc.inDead && !gc.paused() && !showing(gc.goPanel);
   m.winPanel = gc.winPartGame.get();
+  m.goPanel = gc.goPanel.get();
   m.boxers = {gc.player1.get(), gc.side2()};
   return m;
 }
@@ -61,8 +64,9 @@ std::optional<MatchOnScreen> MatchReader::read(Engine& engine) {
   m.onePlayer = gc->inBot;
   m.endRoom = gc->EndRoom && gc->EndRoom->activeInHierarchy();
   m.decided = gc->inDead;
-  m.live = !m.endRoom && gc->isStarted && !gc->inDead && !gc->isPaused;
+  m.live = !m.endRoom && gc->isStarted && !gc->inDead && !gc->isPaused && !showing(gc->goPanel);
   m.winPanel = gc->winPartGame.get();
+  m.goPanel = gc->goPanel.get();
   m.sides = {gc->playerSettings1.get(), gc->inBot ? gc->botPlayerSettings.get() : gc->playerSettings2.get()};
   return m;
 }
@@ -130,6 +134,7 @@ void AutoplayDriver::afterFrame(int matchesEnded) {
   const float dt = engine_.time().unscaledDeltaTime;
   for (Side& s : sides_) s.controls.afterFrame();
   play(*m, dt);
+  if (pressGoWhenShown(*m, dt)) return;
   if (!m->endRoom) {
     endRoomSeconds_ = 0;
     return;
@@ -137,6 +142,19 @@ void AutoplayDriver::afterFrame(int matchesEnded) {
   if (!startsMatches_ || done(matchesEnded) || m->decided) return;
   endRoomSeconds_ += dt;
   if (endRoomSeconds_ >= kEndRoomPause && pressRematch(m->winPanel)) endRoomSeconds_ = -1e9f;
+}
+
+bool AutoplayDriver::pressGoWhenShown(const MatchOnScreen& m, float dt) {
+  if (!m.goPanel || !m.goPanel->activeInHierarchy()) {
+    goPanelSeconds_ = 0;
+    return false;
+  }
+  goPanelSeconds_ += dt;
+  if (goPanelSeconds_ < kGoPanelPause) return true;
+  goPanelSeconds_ = 0;
+  Transform* button = m.goPanel->transform().find("GoButton");
+  if (!button || !ui::click(button->gameObject())) log::warning("autoplay", "the go panel shows no go button");
+  return true;
 }
 
 bool AutoplayDriver::pressRematch(GameObject* panel) {

@@ -37,6 +37,7 @@ struct MatchOnScreen {
   bool decided = false;  // the round (or match) is decided and playing out
   bool endRoom = false;
   GameObject* winPanel = nullptr;  // the end room's panel with the rematch button
+  GameObject* goPanel = nullptr;   // shown after an advert: its button plays on
   std::array<PlayerSettings*, 2> sides{};            // side 1's and side 2's avatars, when there are
   std::array<playerControllerBoxing*, 2> boxers{};  // or boxers
 };
@@ -83,6 +84,8 @@ class AutoplayDriver {
   void choosePlans(int game, bool onePlayer);
   void play(const MatchOnScreen& m, float dt);
   bool pressRematch(GameObject* winPanel);
+  // After an advert: a press on the go button once the player has looked.
+  bool pressGoWhenShown(const MatchOnScreen& m, float dt);
   Engine& engine_;
   AutoplayOptions options_;
   bool startsMatches_ = false;  // begin() was called: it also asks for the rematches
@@ -92,6 +95,7 @@ class AutoplayDriver {
   bool plannedOnePlayer_ = false;
   std::set<int> saidIdle_;
   float endRoomSeconds_ = 0;
+  float goPanelSeconds_ = 0;
   int rematches_ = 0;
 };
 

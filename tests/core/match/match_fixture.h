@@ -8,6 +8,8 @@
 #include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "core/match/game_table.h"
+#include "frontend/ads/google_admob_controller.h"
+#include "platform/ads/ad_service.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/legacy_animation.h"
 #include "platform/audio/audio_source.h"
@@ -28,7 +30,10 @@ class PartyMatch : public ::testing::Test {
  protected:
   HeadlessRunner runner;
 
-  void SetUp() override { registerScenes(runner.engine()); }
+  void SetUp() override {
+    registerScenes(runner.engine());
+    store().setString("platform.ads.fill", "never");  // adverts only where a test asks for them
+  }
   Engine& engine() { return runner.engine(); }
   SettingsStore& store() { return engine().store(); }
   GameControl& gc() {
@@ -68,6 +73,20 @@ class PartyMatch : public ::testing::Test {
     return runner.until([&] { return loads() > before; }, maxSeconds);
   }
   static bool shown(const Ref<GameObject>& g) { return g && g->activeSelf(); }
+  // Whether the scene's advert service holds an interstitial when the match
+  // next asks; a shown one stays up until ads::finish or ads::fail.
+  void interstitialLoaded(bool loaded) {
+    ads::AdBehaviour b;
+    b.fillEvery = loaded ? 1 : 0;
+    b.openSeconds = 0;
+    engine().module<ads::AdService>().setBehaviour(ads::AdKind::Interstitial, b);
+    GoogleAdMobController& service = *gc().googleAdMobController;
+    service.DestroyInterstitialAd();
+    if (!loaded) return;
+    service.Start_OnLoadInterstitial_RewerdedAds();
+    runner.frames(2);
+    ASSERT_TRUE(service.interstitialAd);
+  }
 };
 
 }  // namespace pd::test

@@ -1,7 +1,7 @@
 // Pause, resume, Escape and the buttons that leave the match, with and
 // without an interstitial advert in the way.
 #include "core/keys/store_keys.h"
-#include "frontend/ads/google_admob_controller.h"
+#include "platform/ads/ads.h"
 #include "tests/core/match/match_fixture.h"
 
 namespace pd::test {
@@ -52,17 +52,19 @@ TEST_F(PartyMatch, ResumeWithAnInterstitialWaitsForTheGoButton) {
   toGamePanel();
   GameControl& g = gc();
   g.pauseFight();
-  g.googleAdMobController->interstitialReady = true;
+  interstitialLoaded(true);
   g.resumeFight();
-  EXPECT_EQ(g.googleAdMobController->interstitialsShown, 1);
   EXPECT_EQ(Time::timeScale(), 0);
   EXPECT_FALSE(g.isPaused);
   runner.seconds(3);
   EXPECT_FALSE(shown(g.gamePanel));
-  // The advert closes: the broker shows the go panel.
-  g.afterAds();
-  g.setSoundAfterAds();
+  EXPECT_FALSE(shown(g.goPanel)) << "the advert is still up";
+  // The advert closes: the broker shows the go panel, and play waits for it.
+  ads::finish(ads::AdKind::Interstitial, false);
+  runner.frames(1);
   EXPECT_TRUE(shown(g.goPanel));
+  runner.seconds(1);
+  EXPECT_EQ(Time::timeScale(), 0);
   g.goButton();
   EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_FALSE(shown(g.goPanel));
@@ -93,7 +95,7 @@ TEST_F(PartyMatch, RematchFromPauseReloadsWithFreshCounters) {
     toGamePanel();
     GameControl& g = gc();
     g.pauseFight();
-    g.googleAdMobController->interstitialReady = advert;
+    interstitialLoaded(advert);
     const int before = loads();
     g.FightAgain();
     EXPECT_EQ(store().getInt(keys::p1Rounds, -1), 0);
@@ -106,7 +108,9 @@ TEST_F(PartyMatch, RematchFromPauseReloadsWithFreshCounters) {
     if (advert) {
       runner.seconds(3);  // the delayed reload waits for the advert
       EXPECT_EQ(loads(), before);
-      g.afterAds();
+      ads::finish(ads::AdKind::Interstitial, true);
+      runner.frames(1);
+      EXPECT_TRUE(shown(g.goPanel));
       g.goButton();
     }
     const double asked = realNow();

@@ -26,7 +26,7 @@ TEST_F(PartyMatch, PauseStopsTimeAndResumeRestartsItUnlessAnAdvertShows) {
     GameControl& g = gc();
     g.pauseFight();
     EXPECT_EQ(Time::timeScale(), 0);
-    g.googleAdMobController->interstitialReady = advert;
+    interstitialLoaded(advert);
     g.resumeFight();
     EXPECT_EQ(Time::timeScale(), advert ? 0 : 1);
     g.goButton();
@@ -97,7 +97,7 @@ TEST_F(PartyMatch, BackToTheMenuSetsOneThenTheAdvertDecides) {
     toGamePanel();
     GameControl& g = gc();
     g.pauseFight();
-    g.googleAdMobController->interstitialReady = advert;
+    interstitialLoaded(advert);
     g.Menu();
     EXPECT_EQ(Time::timeScale(), advert ? 0 : 1);
   }

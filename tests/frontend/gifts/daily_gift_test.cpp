@@ -158,29 +158,36 @@ TEST(DailyGift, CountdownsAndBadgeFollowTheLastClaims) {
 TEST(DailyGift, AnAdvertClaimPaysOnlyTheAdvertsCoinsAndOnlyWhenItRewards) {
   for (bool weekly : {false, true}) {
     SCOPED_TRACE(weekly ? "weekly" : "daily");
-    GiftMenu m;
-    m.open(at(2026, 3, 10, 12));
-    m.openPanel();
     const std::string button = weekly ? "gift/ClaimWeeklyAds" : "gift/ClaimDailyAds";
     const char* stamp = weekly ? keys::LastWeeklyRewardTime : keys::LastDailyRewardTime;
-    // No advert ready: its panel, and nothing paid or stamped.
+    {
+      // No advert to show: its panel for a second, and nothing paid or stamped.
+      GiftMenu m;
+      m.store.setString("platform.ads.rewarded.fill", "never");
+      m.open(at(2026, 3, 10, 12));
+      m.openPanel();
+      ASSERT_TRUE(m.press(button));
+      m.run.frames(2);
+      EXPECT_TRUE(m.ads().RewerdedNotYetWeeklyOrDaily->activeSelf());
+      m.run.seconds(1.2f);
+      EXPECT_FALSE(m.ads().RewerdedNotYetWeeklyOrDaily->activeSelf());
+      EXPECT_FALSE(m.writes->wrote(keys::moneyPR));
+      EXPECT_FALSE(m.writes->wrote(stamp));
+    }
+    GiftMenu m;
+    m.store.setString("platform.ads.fill", "always");
+    m.open(at(2026, 3, 10, 12));
+    m.openPanel();
     ASSERT_TRUE(m.press(button));
+    // The coins and the stamp come when the advert rewards, once it has been watched.
+    ASSERT_TRUE(m.run.until([&] { return m.writes->wrote(stamp); }, 5));
     m.run.frames(2);
-    EXPECT_TRUE(m.ads().RewerdedNotYet->activeSelf());
-    EXPECT_FALSE(m.writes->wrote(keys::moneyPR));
-    EXPECT_FALSE(m.writes->wrote(stamp));
-    m.run.seconds(1.1f);
-    EXPECT_FALSE(m.ads().RewerdedNotYet->activeSelf());
-
-    m.ads().rewardedReady = true;
-    const DateTime before = Clock::now();
-    ASSERT_TRUE(m.press(button));
-    m.run.frames(2);
+    const DateTime stampedBy = Clock::now();
     EXPECT_EQ(m.store.getInt(keys::moneyPR), weekly ? 1000 : 200) << "the advert's coins, never the plain ones too";
     const std::optional<DateTime> stamped = tryParseDefault(m.store.getString(stamp));
     ASSERT_TRUE(stamped.has_value());
-    EXPECT_GE(*stamped, before);
-    EXPECT_LE(*stamped, Clock::now());
+    EXPECT_GE(*stamped, at(2026, 3, 10, 12, 0, 1)) << "stamped when the advert rewarded, not when it was asked for";
+    EXPECT_LE(*stamped, stampedBy);
     EXPECT_EQ(weekly ? m.weeklyOn() : m.dailyOn(), false);
   }
 }

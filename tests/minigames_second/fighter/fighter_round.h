@@ -37,6 +37,7 @@ class FighterRound : public ::testing::Test {
     registerScenes(e);
     e.store().setInt(keys::whatGame, 14);
     e.store().setInt(keys::inBot, againstComputer ? 1 : 0);
+    e.store().setString("platform.ads.fill", "never");  // resuming from pause shows no advert
     if (!runner.load(scene_names::Game2)) return false;
     if (!runner.until([&] { return (gc = e.findObjectOfType<GameControl>()) && gc->isStarted; }, 15)) return false;
     referee = gc->fighterControl.get();

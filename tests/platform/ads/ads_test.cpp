@@ -107,10 +107,12 @@ TEST_F(AdsTest, NoFillGivesAnErrorAndNoHandle) {
   EXPECT_FALSE(host->rewarded);
 }
 
-TEST_F(AdsTest, AFailedShowResumesWithoutOpeningOrReward) {
+// The pause comes first, so brokers, which ignore a lone resume, still hand
+// play back.
+TEST_F(AdsTest, AFailedShowPausesAndResumesWithoutOpeningOrReward) {
   fail(AdKind::Rewarded);  // arms the next show
   loadAndShow();
-  EXPECT_EQ(journal, (Journal{"loaded", "failedToShow", "A:resume", "B:resume"}));
+  EXPECT_EQ(journal, (Journal{"loaded", "A:pause", "B:pause", "failedToShow", "A:resume", "B:resume"}));
   EXPECT_FALSE(host->rewarded);
 }
 

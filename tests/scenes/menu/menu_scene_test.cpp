@@ -41,7 +41,10 @@ struct MenuRun {
   Engine& e = runner.engine();
   testing::StoreWrites writes{e.store()};
 
-  MenuRun() { registerScenes(e); }
+  MenuRun() {
+    registerScenes(e);
+    e.store().setString("platform.ads.fill", "never");  // the way back to the menu shows no advert
+  }
   void open(const char* scene) {
     runner.load(scene);
     runner.frames(1);

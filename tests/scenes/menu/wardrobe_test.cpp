@@ -13,6 +13,7 @@
 #include "core/keys/store_keys.h"
 #include "core/match/match_events.h"
 #include "frontend/ads/google_admob_controller.h"
+#include "platform/ads/ad_service.h"
 #include "platform/audio/audio_source.h"
 #include "frontend/menu/player_dress_script.h"
 #include "frontend/wardrobe/skin_control_main_menu.h"
@@ -70,6 +71,25 @@ struct Wardrobe {
     return *panel->getComponent<WardrobeShop>();
   }
   GoogleAdMobController& ads() { return *e.findObjectOfType<GoogleAdMobController>(); }
+  // Whether loads of `kind` fill; a shown advert stays up until the test
+  // ends it.
+  void fill(ads::AdKind kind, bool fills) {
+    ads::AdBehaviour b;
+    b.fillEvery = fills ? 1 : 0;
+    b.openSeconds = 0;
+    e.module<ads::AdService>().setBehaviour(kind, b);
+  }
+  void loadAdverts() {
+    ads().Start_OnLoadInterstitial_RewerdedAds();
+    runner.frames(2);
+  }
+  // The advert on screen is watched to its end; the menu's go panel follows.
+  void watch(ads::AdKind kind) {
+    runner.frames(1);
+    ads::finish(kind, true);
+    runner.frames(1);
+  }
+  void playOn() { ASSERT_TRUE(press("goPanel/GoButton")); }
   bool showing(const std::string& name) { return findOnScreen(e, name) != nullptr; }
 
   // Opens the player's wardrobe and browses to `look` with the arrows, then
@@ -234,10 +254,15 @@ TEST(Wardrobe, ACoinAdvertPaidInTheFrameOfAPurchaseIsKept) {
   w.store.setInt(keys::moneyPR, 300);
   w.openMenu();
   w.browseTo(1, kSkin);
-  w.ads().rewardedReady = true;
-  // Both in one frame: the advert pays, then the purchase takes the price.
+  w.fill(ads::AdKind::Rewarded, true);
+  w.loadAdverts();
   ASSERT_TRUE(w.press("CoinsP1"));
+  w.runner.frames(1);
+  // The purchase happens while the advert's reward is on its way.
+  ads::finish(ads::AdKind::Rewarded, true);
   ASSERT_TRUE(w.press("BuyP1"));
+  w.fill(ads::AdKind::Rewarded, false);  // the reload after the reward finds none
+  w.runner.frames(1);
   EXPECT_EQ(w.store.getInt(keys::moneyPR), 300 + 10 - kPrice);
   EXPECT_EQ(w.store.getInt(boughtKey(1, kSkin)), 1);
 
@@ -247,6 +272,7 @@ TEST(Wardrobe, ACoinAdvertPaidInTheFrameOfAPurchaseIsKept) {
   EXPECT_FALSE(w.ads().RewerdedOk) << "consumed";
   Button* coins = findOnScreen(w.e, "CoinsP1")->getComponent<Button>();
   EXPECT_FALSE(coins->isInteractable());
+  w.playOn();
   w.runner.seconds(2.05f);
   EXPECT_TRUE(coins->isInteractable());
   w.runner.seconds(2.4f);
@@ -271,6 +297,7 @@ TEST(Wardrobe, ACostumeUnlocksAfterItsAdvertsAndANotReadyAdvertShowsItsPanel) {
   constexpr int kBear = 1;
   const int adverts = kWardrobeCosts[kBear];
   Wardrobe w;
+  w.fill(ads::AdKind::RewardedInterstitial, false);
   w.openMenu();
   w.browseTo(1, kBear);
   const std::string counter = keys::indexed(keys::DressAds, kBear);
@@ -283,11 +310,14 @@ TEST(Wardrobe, ACostumeUnlocksAfterItsAdvertsAndANotReadyAdvertShowsItsPanel) {
   EXPECT_FALSE(w.showing("CostumeAdvertNotReady"));
   EXPECT_EQ(w.store.getInt(counter), adverts);
 
+  w.fill(ads::AdKind::RewardedInterstitial, true);
   for (int left = adverts - 1; left >= 0; --left) {
     SCOPED_TRACE(std::to_string(left) + " left");
-    w.ads().rewardedInterstitialReady = true;
+    w.loadAdverts();
     ASSERT_TRUE(w.press("RewardedP1"));
+    w.watch(ads::AdKind::RewardedInterstitial);
     EXPECT_EQ(w.store.getInt(counter), left);
+    w.playOn();
     w.runner.frames(1);
     EXPECT_EQ(w.showing("RewardedP1"), left > 0);
     EXPECT_EQ(w.showing("SelectP1"), left == 0);
@@ -304,8 +334,9 @@ TEST(Wardrobe, ACostumeUnlocksAfterItsAdvertsAndANotReadyAdvertShowsItsPanel) {
   EXPECT_EQ(till.playCount(), 2);
 
   // A reward for an unlocked costume keeps it at 0.
-  w.ads().rewardedInterstitialReady = true;
+  w.loadAdverts();
   w.ads().ShowRewardedInterstitialAdDress(kBear);
+  w.watch(ads::AdKind::RewardedInterstitial);
   EXPECT_EQ(w.store.getInt(counter), 0);
   ASSERT_TRUE(w.press("SelectP1"));
   EXPECT_EQ(w.store.getInt(keys::DressNumber), kBear);

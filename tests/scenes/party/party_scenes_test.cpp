@@ -34,6 +34,7 @@ TEST(PartyScenes, EachGamePlaysARoundWithoutMissingReferences) {
       SettingsStore& store = runner.engine().store();
       store.setInt(keys::whatGame, game);
       store.setInt(keys::inBot, inBot);
+      store.setString("platform.ads.fill", "never");  // resuming from pause shows no advert
       const char* scene = findGame(game)->scene;
       runner.load(scene);
       runner.frames(1);
@@ -91,6 +92,7 @@ TEST(PartyScenes, AGameWithoutAFieldBuildsTheMatchCoreOnly) {
   HeadlessRunner runner;
   registerScenes(runner.engine());
   runner.engine().store().setInt(keys::whatGame, 11);
+  runner.engine().store().setString("platform.ads.fill", "never");
   log::clearRecorded();
   runner.load(scene_names::Game);
   runner.frames(1);

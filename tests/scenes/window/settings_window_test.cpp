@@ -18,6 +18,7 @@
 #include "scenes/register_scenes.h"
 #include "scenes/scene_names.h"
 #include "tests/support/screen_probe.h"
+#include "tests/support/window_clicks.h"
 #include "tests/support/window_suite.h"
 #include "tools/autoplay/ui_path.h"
 
@@ -39,33 +40,12 @@ class SettingsWindow : public pd::testing::WindowSuite {
   Engine& e = runner.engine();
 };
 
-// Window pixels (y up) of the middle of what shows at `path`.
-Vec2 onWindow(Engine& e, const GameWindow& w, const std::string& path) {
-  GameObject* g = findOnScreen(e, path);
-  if (!g) return Vec2(-1, -1);
-  const Canvas* canvas = g->getComponentInParent<Canvas>();
-  const Vec3 p = g->transform().position();
-  const float scale = static_cast<float>(w.width()) / canvas->size().x;
-  return Vec2(p.x * scale, p.y * scale);
-}
-
 TEST_F(SettingsWindow, TheSwitchesFlagsAndRateButtonClickAndTheLabelsTurnFrench) {
   GameWindow w(e, WindowOptions{});
   ASSERT_TRUE(w.open());
-  auto run = [&](int frames) {
-    for (int i = 0; i < frames; ++i) {
-      ASSERT_TRUE(w.pumpEvents());
-      w.frame(1.0f / 60);
-    }
-  };
-  auto click = [&](const std::string& path) {
-    const Vec2 at = onWindow(e, w, path);
-    ASSERT_GE(at.x, 0) << path << " does not show";
-    w.postMouse(at.x, at.y, true);
-    run(1);
-    w.postMouse(at.x, at.y, false);
-    run(2);
-  };
+  pd::testing::WindowClicks mouse{e, w};
+  auto run = [&](int frames) { mouse.run(frames); };
+  auto click = [&](const std::string& path) { mouse.click(path); };
   SettingsStore& store = e.store();
   run(10);
   click("SettingsButton");
@@ -88,7 +68,7 @@ TEST_F(SettingsWindow, TheSwitchesFlagsAndRateButtonClickAndTheLabelsTurnFrench)
   // wide as the French words are drawn, not the English ones.
   run(1);
   const RgbImage shot = w.capture();
-  const Vec2 centre = onWindow(e, w, "MusicToggle/MusicToggleOff");
+  const Vec2 centre = pd::testing::onWindow(e, w, "MusicToggle/MusicToggleOff");
   ASSERT_GE(centre.x, 0);
   const float scale = static_cast<float>(w.width()) / 1920;
   const int halfW = static_cast<int>(210 * scale), halfH = static_cast<int>(55 * scale);
