@@ -4,6 +4,7 @@
 PD_PLAN(1, makeHammerPlan)
 PD_PLAN(2, makeSlicerPlan)
 PD_PLAN(3, makeHunterPlan)
+PD_PLAN(6, makeBomberPlan)
 PD_PLAN(7, makeShooterPlan)
 PD_PLAN(9, makeBoxingPlan)
 PD_PLAN(13, makeRunnerPlan)
