@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/avatar/player_settings.h"
+#include "core/camera/camera_follow.h"
 #include "core/controls/game_button_scene.h"
 #include "core/match/game_control.h"
 #include "minigames_first/bomber/bomb_bonus_move.h"
@@ -260,6 +261,16 @@ void wireBomb(roofBomb& bomb, const BuiltTank& one, const BuiltTank& two) {
   bomb.RocketPlayerBot = two.blastBot;
 }
 
+// The party camera rides 16 up and -12 times the tanks' summed depths
+// along z once the bomber starts (half of each, as it follows the
+// midpoint). Starting it there shows the yard from the first frame instead
+// of after a long glide from the world's middle.
+void placeCamera(GameControl& gc, const BomberFieldLayout& l) {
+  constexpr float kRigHeight = 16, kDepthFactor = -12;
+  if (cameraFollow* cam = gc.camControl.get())
+    cam->transform().setPosition(Vec3(0, kRigHeight, 0.5f * kDepthFactor * 2 * l.centreZ));
+}
+
 }  // namespace
 
 GameObject* buildBomberField(Engine& e, GameControl& gc, const BomberFieldLayout& l, const BomberSticks& sticks) {
@@ -295,6 +306,7 @@ GameObject* buildBomberField(Engine& e, GameControl& gc, const BomberFieldLayout
   buildShells(e, shells->transform(), *stock, count, *one.tank, *two.tank, *bomb);
   for (tankControl* tank : {one.tank, two.tank}) tank->mainParent = &shells->transform();
   bindFireButtons(e, gc, *one.tank, *two.tank);
+  placeCamera(gc, l);
   e.endBuild();
   return root;
 }

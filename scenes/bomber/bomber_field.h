@@ -16,10 +16,10 @@ struct BomberFieldLayout {
   // The party camera's bomber framing looks at the ground about 1.5 m on
   // the camera's side of the world origin when the tanks' depths add up to
   // about -3, so the yard is centred there.
-  float centreZ = -1.5f;
+  float centreZ = -1.56f;
   float halfWidth = 5;     // metres, inner x extent of the walls
   float halfDepth = 4.8f;  // metres, inner z extent from the centre
-  float trackZ = 3.7f;     // metres from the centre to each tank's track
+  float trackZ = 3.3f;     // metres from the centre to each tank's track
   float trackHalf = 3.4f;  // metres either side of the middle a tank rolls
   float roundSeconds = 40;
 };

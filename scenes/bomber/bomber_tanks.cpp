@@ -36,7 +36,7 @@ constexpr float kLoadTime = 0.35f;
 constexpr float kHighLoadTime = 0.25f;
 constexpr float kLaunchForce = 100;  // one step of force: 4 m/s for a 0.5 kg shell
 constexpr float kGunTime = 0.6f;
-constexpr float kAngleStep = 12;  // degrees per grade of the computer's aim
+constexpr float kAngleStep = 15;  // degrees per grade of the computer's aim
 
 constexpr Color kBlue{0.22f, 0.42f, 0.9f};
 constexpr Color kRed{0.88f, 0.22f, 0.2f};

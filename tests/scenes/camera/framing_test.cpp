@@ -42,6 +42,7 @@ const FramedGame kFramedGames[] = {
     {1, "hammer"},
     {2, "slicer"},
     {3, "hunter"},
+    {6, "bomber"},
     {7, "shooter"},
     {13, "runner"},
     {14, "fighter"},
