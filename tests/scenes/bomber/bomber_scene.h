@@ -3,6 +3,9 @@
 // play; rounds are heard from the match's announcements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/avatar/player_settings.h"
@@ -10,6 +13,7 @@
 #include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "core/match/match_events.h"
+#include "minigames_first/bomber/bomb_bonus_move.h"
 #include "minigames_first/bomber/bomber_control.h"
 #include "minigames_first/bomber/chick_bomb.h"
 #include "minigames_first/bomber/roof_bomb.h"
@@ -31,6 +35,7 @@ struct BomberScene {
   GameControl* gc = nullptr;
   std::vector<RoundCounted> rounds;
   MatchEvents::Subscription heard;
+  std::map<std::string, Ref<GameObject>> pickups;  // by name, as the scene made them
 
   explicit BomberScene(bool onePlayer) {
     registerScenes(e);
@@ -40,6 +45,7 @@ struct BomberScene {
     run.load(scene_names::Game);
     run.frames(1);
     gc = e.findObjectOfType<GameControl>();
+    for (const Ref<GameObject>& b : clock().bonuses) pickups[b->name] = b;
   }
   // Runs the intro out: both tanks take fire input.
   bool play() { return run.until([&] { return gc->isStarted && tank1().isStarted && tank2().isStarted; }, 10); }
@@ -69,6 +75,24 @@ struct BomberScene {
     c->gameObject().setActive(true);
     c->isGrounded = true;
     return *c;
+  }
+  // No pickup wanders in unless a test puts it there.
+  void quietPickups() {
+    clock().stopAllRoutines();
+    for (auto& [name, g] : pickups) g->setActive(false);
+  }
+  // A pickup shown as the clock would (out of its waiting line), standing
+  // still at `at`.
+  GameObject& pickupAt(const char* name, const Vec3& at) {
+    GameObject* g = pickups[name].get();
+    EXPECT_NE(g, nullptr) << name;
+    auto& line = clock().bonuses;
+    line.erase(std::remove_if(line.begin(), line.end(), [g](const Ref<GameObject>& b) { return b.get() == g; }),
+               line.end());
+    g->getComponent<bombBonusMove>()->moveSpeed = 0;
+    g->transform().setPosition(at);
+    g->setActive(true);
+    return *g;
   }
   ScenePool<chickBomb>& pool(int colour) { return colour == 1 ? repo().chickBlues : repo().chickReds; }
 };
