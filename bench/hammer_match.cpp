@@ -23,6 +23,7 @@ constexpr Game Games[] = {
     {1, "hammer"},
     {2, "slicer"},
     {3, "hunter"},
+    {6, "bomber"},
     {7, "shooter"},
     {13, "runner"},
     {14, "fighter"},

@@ -28,6 +28,7 @@ constexpr FieldGame kFieldGames[] = {
     {1, "hammer", scene_names::Game},
     {2, "slicer", scene_names::Game},
     {3, "hunter", scene_names::Game},
+    {6, "bomber", scene_names::Game},
     {7, "shooter", scene_names::Game},
     {13, "runner", scene_names::Game2},
     {14, "fighter", scene_names::Game2},
