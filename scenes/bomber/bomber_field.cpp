@@ -21,6 +21,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/avatar/party_avatar.h"
+#include "scenes/bomber/bomber_clips.h"
 #include "scenes/bomber/bomber_shells.h"
 #include "scenes/bomber/bomber_tanks.h"
 #include "scenes/hammer/hammer_parts.h"
@@ -94,11 +95,7 @@ void buildCrates(Engine& e, Transform& root, const BomberFieldLayout& l) {
   }
 }
 
-AnimationClip scaleClip(const char* name, float from, float to) {
-  AnimationClip clip{name, 0.4f, WrapMode::Once};
-  clip.curves().localScale = {{0, Vec3(from)}, {0.4f, Vec3(to)}};
-  return clip;
-}
+AnimationClip scaleClip(const char* name, float from, float to) { return bomber_clips::scale(name, from, to, 0.4f); }
 
 // A heavy ball that slides where shells and crates shove it, with a wider
 // trigger that finds the tanks' zones and avatars.

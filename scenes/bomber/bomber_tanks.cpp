@@ -14,6 +14,7 @@
 #include "platform/render/particles.h"
 #include "scenes/avatar/avatar_rig.h"
 #include "scenes/avatar/party_avatar.h"
+#include "scenes/bomber/bomber_clips.h"
 #include "scenes/hammer/hammer_parts.h"
 
 namespace pd {
@@ -84,11 +85,7 @@ Animator* trackAnimator(GameObject& tank, const TankPlace& p) {
   return a;
 }
 
-AnimationClip scaleClip(const char* name, float from, float to, float length = 0.3f) {
-  AnimationClip clip{name, length, WrapMode::Once};
-  clip.curves().localScale = {{0, Vec3(from)}, {length, Vec3(to)}};
-  return clip;
-}
+AnimationClip scaleClip(const char* name, float from, float to) { return bomber_clips::scale(name, from, to, 0.3f); }
 
 // The ice that closes over a frozen tank, with the computer's own names.
 Animation* freezeIce(Engine& e, Transform& tank) {
@@ -109,11 +106,10 @@ struct DriverGun {
   Animation* recoil = nullptr;
   Animation* scale = nullptr;
   std::vector<Ref<GameObject>> lamps;
-  GameObject* loaded = nullptr;
   ParticleSystem *fire = nullptr, *speed = nullptr, *bigger = nullptr, *smaller = nullptr;
 };
 
-DriverGun dressGun(Engine& e, GameObject& driver, int side) {
+DriverGun dressGun(Engine& e, GameObject& driver) {
   DriverGun g;
   Transform& t = driver.transform();
   GameObject* mount = e.createObject("GunMount", &t);
@@ -143,8 +139,6 @@ DriverGun dressGun(Engine& e, GameObject& driver, int side) {
     g.lamps.emplace_back(part(e, t, "Lamp" + std::to_string(i), Vec3(x, 0.05f, -0.55f), PrimitiveKind::Sphere,
                               Vec3(0.12f), kLampColour));
   }
-  g.loaded = part(e, t, "ChickInFuel", Vec3(0.55f, 0.15f, -0.35f), PrimitiveKind::Sphere, Vec3(0.25f),
-                  sideColour(side));
   g.fire = particles(e, t, "FireParticle", true);
   g.speed = particles(e, t, "SpeederParticle", true);
   g.bigger = particles(e, t, "BiggerParticle", true);
@@ -210,7 +204,6 @@ void wireGun(tankControl& tank, const DriverGun& g, bool bot) {
   tank.bombDirect = g.muzzle;
   tank.gunAnim = g.recoil;
   tank.capacities = g.lamps;
-  tank.chickInFuel = g.loaded;
   tank.gunScaleAnim = g.scale;
   tank.fireParticle = g.fire;
   tank.speederParticle = g.speed;
@@ -268,14 +261,18 @@ BuiltTank buildTank(Engine& e, GameControl& gc, Transform& root, const TankPlace
   b.wreck->setActive(false);
   b.blast = blast(e, t, one ? "RocketPlayer" : "RocketPlayerp2");
   if (!one) b.blastBot = blast(e, t, "RocketPlayerBot");
+  // The loader's chicken belongs to the tank, so it shows for whichever
+  // driver sits in it.
+  control->chickInFuel = part(e, t, "ChickInFuel", Vec3(0.6f, kSeatY + 0.15f, -0.35f), PrimitiveKind::Sphere,
+                              Vec3(0.25f), sideColour(p.side));
   control->gunSound = {soundSource(e, t, "tankGun1"), soundSource(e, t, "tankGun2")};
   control->tankLoadSound = soundSource(e, t, "tankLoad", 0.15f);
 
   b.player = seat(e, gc, *tank, p.side, false, stick);
-  wireGun(*control, dressGun(e, b.player->gameObject(), p.side), false);
+  wireGun(*control, dressGun(e, b.player->gameObject()), false);
   if (!one) {
     b.bot = seat(e, gc, *tank, 2, true, nullptr);
-    wireGun(*control, dressGun(e, b.bot->gameObject(), 2), true);
+    wireGun(*control, dressGun(e, b.bot->gameObject()), true);
     b.bot->gameObject().setActive(false);
   }
   for (PlayerSettings* driver : {b.player, b.bot})

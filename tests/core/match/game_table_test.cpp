@@ -41,6 +41,7 @@ const std::set<int> kBuilt = {
     1,   // hammer
     2,   // slicer
     3,   // hunter
+    6,   // bomber
     7,   // shooter
     9,   // boxing
     13,  // runner
