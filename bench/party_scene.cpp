@@ -30,6 +30,7 @@ constexpr FieldGame kFieldGames[] = {
     {3, "hunter", scene_names::Game},
     {4, "soccer", scene_names::Game},
     {5, "catcher", scene_names::Game},
+    {6, "bomber", scene_names::Game},
     {7, "shooter", scene_names::Game},
     {10, "drop", scene_names::Game},
     {13, "runner", scene_names::Game2},

@@ -19,6 +19,7 @@
 #include "minigames_first/slicer/gun_control.h"
 #include "minigames_first/slicer/slicer_bot_controller.h"
 #include "core/hammer/bot_controller.h"
+#include "scenes/bomber/bomber_field.h"
 #include "scenes/cars/drop_field.h"
 #include "scenes/cars/soccer_field.h"
 #include "scenes/catcher/catcher_field.h"
@@ -57,6 +58,10 @@ void dropField(PartySceneKit& kit, GameControl& gc) {
 }
 
 void shooterField(PartySceneKit& kit, GameControl& gc) { buildShooterField(kit.engine, gc); }
+
+void bomberField(PartySceneKit& kit, GameControl& gc) {
+  buildBomberField(kit.engine, gc, {}, BomberSticks{kit.joystickP1, kit.joystickP2});
+}
 
 void hammer(PartySceneKit& kit, GameControl& gc) {
   auto [root, t] = kit.gameRoot("hammerGame", gc.hammerGame, "Hammer", gc.playerSettingsHammer1,
@@ -161,7 +166,7 @@ constexpr PartyField kFirstSceneFields[] = {
     {GameId::Hunter, hunterField, hunter},
     {GameId::Soccer, soccerField, soccer},
     {GameId::Catcher, catcherField, catcher},
-    {GameId::Bomber, nullptr, bomber},
+    {GameId::Bomber, bomberField, bomber},
     {GameId::Shooter, shooterField, shooter},
     {GameId::Finder, nullptr, finder},
     {GameId::Drop, dropField, drop},

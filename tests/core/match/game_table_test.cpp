@@ -43,6 +43,7 @@ const std::set<int> kBuilt = {
     3,   // hunter
     4,   // car soccer
     5,   // catcher
+    6,   // bomber
     7,   // shooter
     9,   // boxing
     10,  // car drop

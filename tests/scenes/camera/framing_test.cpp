@@ -44,6 +44,7 @@ const FramedGame kFramedGames[] = {
     {3, "hunter"},
     {4, "soccer"},
     {5, "catcher"},
+    {6, "bomber"},
     {7, "shooter"},
     {10, "drop"},
     {13, "runner"},
