@@ -408,8 +408,8 @@ void arms(PlayerSettings& hub) {
 }
 
 // A held item, shown while the hand holds it; the throw starts from the fanta's place.
-GameObject* handItem(Engine& e, Transform& root, const char* name, PrimitiveKind kind, const Vec3& size, Color c) {
-  GameObject* g = view(e, root, name, Vec3(0.3f, 0.85f, 0.3f), kind, size, c);
+GameObject* handItem(Engine& e, Transform& holder, const char* name, PrimitiveKind kind, const Vec3& size, Color c) {
+  GameObject* g = view(e, holder, name, Vec3(0.3f, 0.85f, 0.3f), kind, size, c);
   g->setActive(false);
   return g;
 }
@@ -444,9 +444,11 @@ automatControl* hands(Engine& e, Floor& f, PlayerSettings& hub, BurgerBotControl
   hub.burgerParent = f.control->burgerStickControl ? &f.control->burgerStickControl->transform() : nullptr;
   hub.rootParent = &hub.transform();
   hub.orderForce = kThrow;
-  hub.fantaGame = handItem(e, *root, "HandFanta", PrimitiveKind::Capsule, Vec3(0.1f, 0.3f, 0.1f), kFantaColour);
-  hub.cokeGame = handItem(e, *root, "HandCoke", PrimitiveKind::Capsule, Vec3(0.1f, 0.3f, 0.1f), kCokeColour);
-  hub.burgerGame = handItem(e, *root, "HandBurger", PrimitiveKind::Cylinder, Vec3(0.3f, 0.15f, 0.3f), kBurgerColour);
+  // Held items sit on a holder of their own, apart from the body's views.
+  Transform& held = e.createObject("HeldItems", root)->transform();
+  hub.fantaGame = handItem(e, held, "HandFanta", PrimitiveKind::Capsule, Vec3(0.1f, 0.3f, 0.1f), kFantaColour);
+  hub.cokeGame = handItem(e, held, "HandCoke", PrimitiveKind::Capsule, Vec3(0.1f, 0.3f, 0.1f), kCokeColour);
+  hub.burgerGame = handItem(e, held, "HandBurger", PrimitiveKind::Cylinder, Vec3(0.3f, 0.15f, 0.3f), kBurgerColour);
   hub.trashSound = soundSource(e, *root, "trashDrop", 0.3f);
   arms(hub);
   return a;

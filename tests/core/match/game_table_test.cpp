@@ -43,6 +43,7 @@ const std::set<int> kBuilt = {
     3,   // hunter
     7,   // shooter
     9,   // boxing
+    12,  // restaurant
     13,  // runner
     14,  // fighter
 };
