@@ -37,7 +37,7 @@ constexpr std::array<GameRow, 14> kGames = {{
      true},
     {G::Drop, "car drop", sn::Game, sn::GameIndex, G::Drop, kPartyRoundsToWin, C::Joysticks, F::Players, 9, true},
     {G::Restaurant, "restaurant", sn::Game2, sn::Game2Index, G::Restaurant, kPartyRoundsToWin, C::Joysticks,
-     F::Players, 12, false},
+     F::Players, 12, true},
     {G::Runner, "runner", sn::Game2, sn::Game2Index, G::Runner, kPartyRoundsToWin, C::Runner, F::Players, 13, true},
     {G::Fighter, "fighter", sn::Game2, sn::Game2Index, G::Fighter, kPartyRoundsToWin, C::Fighter, F::RoofFixed, 14,
      true},

@@ -26,6 +26,7 @@
 #include "scenes/fighter/fighter_field.h"
 #include "scenes/party/party_fields.h"
 #include "scenes/party/party_scene_kit.h"
+#include "scenes/restaurant/restaurant_field.h"
 #include "scenes/runner/runner_field.h"
 #include "scenes/sniper/sniper_field.h"
 
@@ -136,6 +137,10 @@ void sniper(PartySceneKit& kit, GameControl& gc) {
   gc.sniperBulletPanel = kit.object("sniperBulletPanel", kit.canvas, false);
 }
 
+void restaurantField(PartySceneKit& kit, GameControl& gc) {
+  buildRestaurantField(kit.engine, gc, kit.joystickP1, kit.joystickP2);
+}
+
 void runnerField(PartySceneKit& kit, GameControl& gc) {
   const GameButton_Scene* b = kit.engine.findObjectOfType<GameButton_Scene>();
   RunnerControls c{kit.joystickP1, kit.joystickP2};
@@ -163,7 +168,7 @@ void sniperField(PartySceneKit& kit, GameControl& gc) {
 
 // A game's full field replaces its light root when it is the one played.
 constexpr PartyField kSecondSceneFields[] = {
-    {GameId::Restaurant, nullptr, restaurant},
+    {GameId::Restaurant, restaurantField, restaurant},
     {GameId::Runner, runnerField, runner},
     {GameId::Fighter, fighterField, fighter},
     {GameId::Sniper, sniperField, sniper},

@@ -47,6 +47,7 @@ const std::set<int> kBuilt = {
     7,   // shooter
     9,   // boxing
     10,  // car drop
+    12,  // restaurant
     13,  // runner
     14,  // fighter
     15,  // sniper
