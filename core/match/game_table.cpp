@@ -28,7 +28,6 @@ constexpr std::array<GameRow, 14> kGames = {{
     {G::Catcher, "catcher", sn::Game, sn::GameIndex, G::Catcher, kPartyRoundsToWin, C::Joysticks, F::Players, 4,
      true},
     {G::Bomber, "bomber", sn::Game, sn::GameIndex, G::Bomber, kPartyRoundsToWin, C::Bomber, F::Players, 5, true},
-     false},
     {G::Shooter, "shooter", sn::Game, sn::GameIndex, G::Shooter, kPartyRoundsToWin, C::Shooter, F::RoofPlayers, 6,
      true},
     {G::Finder, "finder", sn::Game, sn::GameIndex, G::Finder, kPartyRoundsToWin, C::Joysticks, F::Players, 7, false},
