@@ -4,6 +4,7 @@
 
 #include "core/avatar/apr_controller.h"
 #include "core/avatar/flat.h"
+#include "core/helpers/nearest.h"
 #include "core/avatar/player_settings.h"
 #include "minigames_second/restaurant/bant_control.h"
 #include "minigames_second/restaurant/burger_control.h"
@@ -23,18 +24,7 @@ Vec3 BurgerBotController::rootPosition() const {
 bool BurgerBotController::won() const { return playerSettings && playerSettings->isWinner; }
 
 Transform* BurgerBotController::closestOf(const std::vector<Ref<Transform>>& places) const {
-  const Vec3 from = rootPosition();
-  Transform* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::infinity();
-  for (const Ref<Transform>& p : places) {
-    if (!p) continue;
-    const float d = sqrMagnitude(p->position() - from);
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = p.get();
-    }
-  }
-  return best;
+  return nearestTo(rootPosition(), places);
 }
 
 // ---- routines ----

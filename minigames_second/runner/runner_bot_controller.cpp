@@ -5,6 +5,7 @@
 
 #include "core/avatar/apr_controller.h"
 #include "core/avatar/flat.h"
+#include "core/helpers/nearest.h"
 #include "platform/core/engine.h"
 #include "platform/diag/log.h"
 #include "platform/physics/rigidbody.h"
@@ -30,18 +31,7 @@ Vec3 RunnerBotController::rootPosition() const {
 }
 
 Transform* RunnerBotController::closest(const std::vector<Ref<Transform>>& places) const {
-  const Vec3 from = rootPosition();
-  Transform* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::infinity();
-  for (const Ref<Transform>& p : places) {
-    if (!p) continue;
-    const float d = sqrMagnitude(p->position() - from);
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = p.get();
-    }
-  }
-  return best;
+  return nearestTo(rootPosition(), places);
 }
 
 // Places go back on the list at most once, and never the tile the bot
