@@ -4,7 +4,7 @@
 # benchmarks (without running them), so they cannot rot unnoticed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${PD_JOBS:-$(nproc)}
 run() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
