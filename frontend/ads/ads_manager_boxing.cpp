@@ -1,6 +1,7 @@
 #include "frontend/ads/ads_manager_boxing.h"
 
 #include "boxing/game_control.h"
+#include "boxing/menu_control.h"
 #include "platform/core/engine.h"
 
 namespace pd {
@@ -12,6 +13,7 @@ void AdsManagerBoxing::awake() {
     engine().destroy(&gameObject());
     return;
   }
+  menucontrol = engine().findObjectOfType<MenuControlBoxing>();
   gamecontrol = engine().findObjectOfType<GameControlBoxing>();
   findRewardImage();
   engine().dontDestroyOnLoad(&gameObject());
@@ -19,10 +21,13 @@ void AdsManagerBoxing::awake() {
 
 void AdsManagerBoxing::resumeControllers() {
   introScriptBoxing* intro = introscript.get();
+  MenuControlBoxing* menu = menucontrol.get();
   GameControlBoxing* match = gamecontrol.get();
   if (intro) intro->afterAds();
+  if (menu) menu->afterAds();
   if (match) match->afterAds();
   if (intro) AudioListener::setPause(false);
+  if (menu) menu->setSoundAfterAds();
   if (match) match->setSoundAfterAds();
 }
 

@@ -35,6 +35,7 @@ void MenuControlCommon::registerMethods(MethodTable& m) {
   m.add("GameButtonBoxing1P", [this] { GameButtonBoxing1P(); });
   m.add("GameButtonBoxing2P", [this] { GameButtonBoxing2P(); });
   m.add("GameButtonBoxingGO", [this] { GameButtonBoxingGO(); });
+  m.add("GameButtonBoxingMenu", [this] { GameButtonBoxingMenu(); });
   m.add("loadScene", [this] { loadScene(); });
   m.add("settingsOpen", [this] { settingsOpen(); });
   m.add("settingsClose", [this] { settingsClose(); });
@@ -137,6 +138,7 @@ void MenuControlCommon::GameButtonBoxing2P() {
 }
 
 void MenuControlCommon::GameButtonBoxingGO() { engine().scenes().loadScene(scene_names::Boxing); }
+void MenuControlCommon::GameButtonBoxingMenu() { engine().scenes().loadScene(scene_names::BoxingMenu); }
 
 void MenuControlCommon::settingsOpen() { menu::show(settingsPanel, true); }
 void MenuControlCommon::settingsClose() { menu::show(settingsPanel, false); }

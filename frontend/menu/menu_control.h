@@ -54,6 +54,8 @@ class MenuControlCommon : public Component {
   void GameButtonBoxing1P();
   void GameButtonBoxing2P();
   void GameButtonBoxingGO();
+  // Opens the boxing menu, with its demo fight and character select.
+  void GameButtonBoxingMenu();
   void settingsOpen();
   void settingsClose();
   void afterAds();

@@ -247,7 +247,7 @@ void setLevels(BotProfileBoxing& p) {
 }  // namespace
 
 playerControllerBoxing* buildBoxer(Engine& e, const BoxerOptions& o) {
-  const int side = o.bot ? 2 : (o.side == 2 ? 2 : 1);
+  const int side = o.bot && !o.inMenu ? 2 : (o.side == 2 ? 2 : 1);
   auto& physics = e.module<PhysicsWorld>();
   ensureGroundLayer(e);
   if (physics.solverIterations() < boxer_tuning::contactIterations)
@@ -265,6 +265,7 @@ playerControllerBoxing* buildBoxer(Engine& e, const BoxerOptions& o) {
   auto* health = root->addComponent<HealthControlBoxing>();
   p->whatPlayer = side;
   p->isBot = o.bot;
+  p->inMenu = hc->inMenu = o.inMenu;
   p->gamecontrol = o.gamecontrol;
   p->partRepo = o.partRepo;
   p->hitcontroller = hc;
@@ -313,6 +314,7 @@ playerControllerBoxing* buildBoxer(Engine& e, const BoxerOptions& o) {
   const MaterialPtr look = body.getComponentInChildren<MeshRenderer>()->sharedMaterial();
   hc->leftHand = glove(e, *parts[boxer_rig::LowerLeftArm], "LeftGlove", look);
   hc->rightHand = glove(e, *parts[boxer_rig::LowerRightArm], "RightGlove", look);
+  hc->leftHand->inMenu = hc->rightHand->inMenu = butt->inMenu = o.inMenu;
   hc->bonusHandPart1 = effect(e, hc->leftHand->transform(), "GloveGlow", true);
   hc->bonusHandPart2 = effect(e, hc->rightHand->transform(), "GloveGlow", true);
   // The glow's object always shows, so a press always spends a full charge.

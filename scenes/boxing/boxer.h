@@ -17,6 +17,9 @@ class ParticleRepoBoxing;
 struct BoxerOptions {
   int side = 1;      // 1 player 1 (blue), 2 player 2 or the computer (red)
   bool bot = false;  // the computer boxer (always side 2)
+  // A boxing menu demo boxer: a computer boxer (with `bot`) on either side,
+  // taking no stamina or health from blows and telling no match.
+  bool inMenu = false;
   Vec3 position{0};  // between the feet, on the floor
   std::string name;  // default "Player1", "Player2" or "BotPlayer2"
   Transform* parent = nullptr;

@@ -176,6 +176,8 @@ PlayerDressScript* buildMenuCanvas(Engine& e, MenuRoom& room, MenuControl& contr
            {{&control, "GameButtonBoxing1P"}});
   b.button("Boxing2PButton", boxing->gameObject(), {{0.5f, 0}, {0, 55}, {280, 110}}, "BOXING 2P", kPlain,
            {{&control, "GameButtonBoxing2P"}});
+  b.button("BoxingMenuButton", boxing->gameObject(), {{0.5f, 1}, {0, 70}, {280, 100}}, "BOXING", kPlain,
+           {{&control, "GameButtonBoxingMenu"}});
 
   // ---- Settings and the wardrobes ----
   std::array<JoystickPictures, 2> previews;

@@ -89,12 +89,16 @@ void switchButton(Engine& e, const std::string& name, GameObject& panel, float y
   off = icon(name + "Off", offText, kOff, false);
 }
 
+}  // namespace
+
 void buildSoundSwitches(Engine& e, GameObject& panel, settingControl& sound, const menu_ui::ButtonSounds& sounds) {
   switchButton(e, "SoundToggle", panel, kFirstRowY, "soundButton", sound, sound.soundOn, sound.soundOff, "SOUND ON",
                "SOUND OFF", sounds);
   switchButton(e, "MusicToggle", panel, kFirstRowY + kRowStep, "musicButton", sound, sound.musicOn, sound.musicOff,
                "MUSIC ON", "MUSIC OFF", sounds);
 }
+
+namespace {
 
 // Shows or hides `obj` when the button is pressed, as a scene binding.
 void alsoShows(GameObject& button, GameObject* obj, bool on) {

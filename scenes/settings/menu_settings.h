@@ -18,6 +18,9 @@ struct MenuSettingsPlaces {
   GameObject& logo;    // where the title shows
 };
 
+// Only the sound and music switches, on a settings panel of another scene.
+void buildSoundSwitches(Engine& e, GameObject& panel, settingControl& sound, const menu_ui::ButtonSounds& sounds);
+
 void buildMenuSettings(Engine& e, const MenuSettingsPlaces& at, settingControl& sound,
                        const menu_ui::ButtonSounds& sounds);
 
