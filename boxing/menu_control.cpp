@@ -40,21 +40,31 @@ void setKinematic(const Ref<Rigidbody>& r, bool on) {
 
 bool grounded(const Ref<playerControllerBoxing>& p) { return p && p->isGrounded; }
 
-// Carries a demo boxer's whole rig so that its body stands on the mark, turned
-// as the mark is: each body is held still while it moves, and the rig
-// starts again from rest.
+std::vector<Rigidbody*> bodiesOf(playerControllerBoxing* p) {
+  if (!p) return {};
+  return p->gameObject().getComponentsInChildren<Rigidbody>(true);
+}
+
+// Carries a demo boxer's whole rig, once held still, so that its body stands
+// on the mark. The rig keeps the facing it was built with (its joints hold
+// it to that), which is the mark's.
+void hold(playerControllerBoxing* p) {
+  for (Rigidbody* r : bodiesOf(p)) r->setKinematic(true);
+}
+
 void putOnMark(playerControllerBoxing* p, const Ref<Transform>& body, const Ref<Transform>& mark) {
   if (!p || !body || !mark) return;
-  std::vector<Rigidbody*> bodies = p->gameObject().getComponentsInChildren<Rigidbody>(true);
-  for (Rigidbody* r : bodies) r->setKinematic(true);
   Transform& root = p->transform();
   const Vec3 to = mark->position() - body->position();
   root.setPosition(root.position() + Vec3(to.x, 0, to.z));
-  root.setRotation(mark->rotation());
-  for (Rigidbody* r : bodies) {
+}
+
+// The rig starts again from rest where it was put.
+void release(playerControllerBoxing* p) {
+  for (Rigidbody* r : bodiesOf(p)) {
+    r->setKinematic(r->gameObject().name == kStaysKinematic);
     r->setVelocity(Vec3(0));
     r->setAngularVelocity(Vec3(0));
-    r->setKinematic(r->gameObject().name == kStaysKinematic);
   }
 }
 
@@ -154,9 +164,20 @@ Routine MenuControlBoxing::sideCheck() {
   }
 }
 
-void MenuControlBoxing::waitSetSide() {
+void MenuControlBoxing::waitSetSide() { startRoutine(setSide()); }
+
+// A body held or let go takes it from the next physics step on: the rigs are
+// held a step before they move and let go a step after.
+Routine MenuControlBoxing::setSide() {
+  hold(botPlayer1.get());
+  hold(botPlayer2.get());
+  co_await waitFixedStep();
   putOnMark(botPlayer1.get(), botBody1, body1SourcePos);
   putOnMark(botPlayer2.get(), botBody2, body2SourcePos);
+  co_await waitFixedStep();
+  co_await waitFixedStep();
+  release(botPlayer1.get());
+  release(botPlayer2.get());
   inReverse = false;
 }
 

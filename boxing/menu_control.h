@@ -103,6 +103,7 @@ class MenuControlBoxing : public ComponentOf<MenuControlBoxing> {
   void restoreNameGroup();
   void removePart(std::vector<Ref<GameObject>>& list, GameObject* obj, const Ref<GameObject>& templ);
   Routine sideCheck();
+  Routine setSide();
   bool pendingOnePlayer_ = true;
 };
 
