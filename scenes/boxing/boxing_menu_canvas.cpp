@@ -40,18 +40,29 @@ struct Parts {
     g->getComponent<Image>()->raycastTarget = false;
     return g;
   }
+  // A switch with its label on a dark plate; the tick shows while it is on.
   Toggle* story(const std::string& name, GameObject& parent) {
-    RectTransform* r = menu_ui::element(e, name, parent, {{0.5f, 0}, {-120, 300}, {90, 90}});
-    r->gameObject().addComponent<Image>()->color = kOn;
+    RectTransform* r = menu_ui::element(e, name, parent, {{0.5f, 0}, {520, 140}, {360, 120}});
+    r->gameObject().addComponent<Image>()->color = kDark;
     auto* t = r->gameObject().addComponent<Toggle>();
-    menu_ui::label(e, "Label", r->gameObject(), {{1, 0.5f}, {150, 0}, {260, 80}}, "STORY", 40);
+    RectTransform* box = menu_ui::element(e, "Box", r->gameObject(), {{0, 0.5f}, {70, 0}, {80, 80}});
+    box->gameObject().addComponent<Image>()->color = kPlain;
+    RectTransform* tick = menu_ui::element(e, "Tick", box->gameObject(), {{0.5f, 0.5f}, {0, 0}, {56, 56}}, false);
+    tick->gameObject().addComponent<Image>()->color = kOn;
+    t->onValueChanged.add([g = Ref<GameObject>(&tick->gameObject())](bool on) {
+      if (g) g->setActive(on);
+    }, t);
+    menu_ui::label(e, "Label", r->gameObject(), {{1, 0.5f}, {-120, 0}, {220, 80}}, "STORY", 44);
+    for (Image* i : r->gameObject().getComponentsInChildren<Image>(true))
+      if (&i->gameObject() != &r->gameObject()) i->raycastTarget = false;
     return t;
   }
   // Left and right arrows under a boxer standing `x` px from the centre.
   void arrows(GameObject& parent, const std::string& who, float x, const Color& c, playerSelectControlBoxing& select,
               const char* left, const char* right) {
-    button("Left" + who + "Button", parent, {{0.5f, 0.5f}, {x - 110, -200}, {160, 120}}, "<", c, {{&select, left}});
-    button("Right" + who + "Button", parent, {{0.5f, 0.5f}, {x + 110, -200}, {160, 120}}, ">", c, {{&select, right}});
+    button("Left" + who + "Button", parent, {{0.5f, 0.5f}, {x - 120, -190}, {220, 110}}, "PREV", c, {{&select, left}});
+    button("Right" + who + "Button", parent, {{0.5f, 0.5f}, {x + 120, -190}, {220, 110}}, "NEXT", c,
+           {{&select, right}});
   }
 };
 
