@@ -162,14 +162,20 @@ void playerSelectControlBoxing::startsToLoad(GameObject* panel) {
   loadCor = startRoutine(loadMatch());
 }
 
-void playerSelectControlBoxing::startFightButton2p() {
-  if (inLoad) return;
+// Both starts: fresh round counters, the two rigs running, the story switch.
+void playerSelectControlBoxing::startMatch(playerControllerBoxing* second, const Ref<Toggle>& story) {
   SettingsStore& s = prefs();
   s.setInt(keys::p1Rounds, 0);
   s.setInt(keys::p2Rounds, 0);
   enableRig(pl1.get());
-  enableRig(pl2.get());
-  s.setInt(keys::storyType, isOn(storyToggle2p) ? 1 : 0);
+  enableRig(second);
+  s.setInt(keys::storyType, isOn(story) ? 1 : 0);
+}
+
+void playerSelectControlBoxing::startFightButton2p() {
+  if (inLoad) return;
+  startMatch(pl2.get(), storyToggle2p);
+  SettingsStore& s = prefs();
   s.setInt(keys::whatSelected1, whatPlayerSelected1);
   s.setInt(keys::whatSelected2, whatPlayerSelected2);
   if (pl1) pl1->menuPunchControl();
@@ -180,12 +186,7 @@ void playerSelectControlBoxing::startFightButton2p() {
 void playerSelectControlBoxing::startFightButton1p() {
   if (inLoad || inSearch_) return;
   inSearch_ = true;
-  SettingsStore& s = prefs();
-  s.setInt(keys::p1Rounds, 0);
-  s.setInt(keys::p2Rounds, 0);
-  enableRig(pl1.get());
-  enableRig(bot2.get());
-  s.setInt(keys::storyType, isOn(storyToggle1p) ? 1 : 0);
+  startMatch(bot2.get(), storyToggle1p);
   inSelect = false;
   show(searchBotPanel, true);
   show(selectPanel1p, false);

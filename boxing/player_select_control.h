@@ -89,6 +89,7 @@ class playerSelectControlBoxing : public ComponentOf<playerSelectControlBoxing> 
   void showLook(int look, const std::vector<Ref<GameObject>>& hats, Renderer* mesh);
   void changeLook(int player, int step);
   void enableRig(playerControllerBoxing* p);
+  void startMatch(playerControllerBoxing* second, const Ref<Toggle>& story);
   void startsToLoad(GameObject* panel);
   Routine opponentRoulette();
   Routine loadMatch();
