@@ -189,6 +189,12 @@ void MenuControlBoxing::freezeDemo(bool frozen) {
 void MenuControlBoxing::toSelectRoom(bool onePlayer) {
   if (menuBot1) menuBot1->stopWork();
   if (menuBot2) menuBot2->stopWork();
+  // A side check or reset under way would let the frozen boxers go again.
+  cancelInvoke("waitSetSide");
+  stopAllRoutines();
+  release(botPlayer1.get());
+  release(botPlayer2.get());
+  inReverse = false;
   freezeDemo(true);
   prefs().setInt(keys::inBot, onePlayer ? 1 : 0);
   show(menuPanel, false);

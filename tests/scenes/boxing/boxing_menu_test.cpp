@@ -173,7 +173,7 @@ bool bodiesFree(MenuControlBoxing& m) {
 }
 
 // Opening the select room holds the demo still and its brains idle (a
-// super charge dropped); back frees and restarts them, and the select
+// super charge dropped, a pending side reset called off); back frees and restarts them, and the select
 // room shows the looks stored at the last start.
 TEST(BoxingMenu, TheSelectRoomFreezesTheDemoAndBackResumesItWithTheStoredLooksPreselected) {
   BoxingMenuRun r;
@@ -186,6 +186,7 @@ TEST(BoxingMenu, TheSelectRoomFreezesTheDemoAndBackResumesItWithTheStoredLooksPr
   m.botPlayer1->timerindicator = 0.5f;
   m.botPlayer1->superpunchKeycodeButton = true;
 
+  m.invoke("waitSetSide", 0.3f);  // a side reset falls due after the room opens
   ASSERT_TRUE(r.press("TwoPlayerButton"));
   r.runner.seconds(0.5f);
   EXPECT_TRUE(bodiesFrozen(m));
