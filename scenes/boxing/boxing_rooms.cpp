@@ -19,13 +19,14 @@ struct RoomLook {
   const char* name;
   Color wall, floor, prop;
 };
+// Muted colours: no room may read as either side's blue or red.
 constexpr std::array<RoomLook, 6> kRooms = {{
-    {"Gym", {0.55f, 0.6f, 0.7f}, {0.4f, 0.3f, 0.25f}, {0.8f, 0.2f, 0.2f}},
-    {"Arena", {0.15f, 0.15f, 0.25f}, {0.2f, 0.2f, 0.2f}, {0.95f, 0.8f, 0.2f}},
-    {"Beach", {0.5f, 0.8f, 0.95f}, {0.95f, 0.85f, 0.6f}, {0.2f, 0.7f, 0.3f}},
-    {"Street", {0.6f, 0.55f, 0.5f}, {0.3f, 0.3f, 0.32f}, {0.9f, 0.5f, 0.1f}},
-    {"Temple", {0.75f, 0.3f, 0.25f}, {0.5f, 0.4f, 0.3f}, {0.95f, 0.9f, 0.7f}},
-    {"Snow", {0.85f, 0.9f, 0.95f}, {0.95f, 0.97f, 1.0f}, {0.3f, 0.5f, 0.8f}},
+    {"Gym", {0.62f, 0.62f, 0.58f}, {0.45f, 0.38f, 0.3f}, {0.9f, 0.8f, 0.25f}},
+    {"Arena", {0.22f, 0.22f, 0.26f}, {0.25f, 0.25f, 0.25f}, {0.95f, 0.85f, 0.3f}},
+    {"Beach", {0.7f, 0.78f, 0.8f}, {0.9f, 0.85f, 0.65f}, {0.3f, 0.65f, 0.3f}},
+    {"Street", {0.55f, 0.52f, 0.5f}, {0.3f, 0.3f, 0.32f}, {0.6f, 0.6f, 0.2f}},
+    {"Temple", {0.6f, 0.5f, 0.42f}, {0.5f, 0.42f, 0.32f}, {0.95f, 0.9f, 0.7f}},
+    {"Garden", {0.45f, 0.6f, 0.4f}, {0.35f, 0.5f, 0.3f}, {0.85f, 0.75f, 0.55f}},
 }};
 constexpr float kWallZ = 9;       // m behind the ring's centre line
 constexpr float kWallWidth = 30;  // m
@@ -83,7 +84,7 @@ carControlBoxing* buildBackgroundCars(Engine& e) {
   GameObject* root = e.createObject("BackgroundCars");
   auto* control = root->addComponent<carControlBoxing>();
   GameObject* templates = e.createObject("CarTemplates", &root->transform());
-  control->cars = {car(e, templates->transform(), "CarRed", Color(0.85f, 0.15f, 0.15f)),
+  control->cars = {car(e, templates->transform(), "CarWhite", Color(0.9f, 0.9f, 0.88f)),
                    car(e, templates->transform(), "CarYellow", Color(0.95f, 0.8f, 0.15f)),
                    car(e, templates->transform(), "CarGreen", Color(0.2f, 0.6f, 0.3f))};
   for (int s : {-1, 1}) {

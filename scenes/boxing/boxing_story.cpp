@@ -32,8 +32,9 @@ constexpr Vec2 kIcon{40, 40};     // px
 constexpr float kIconsTop = 200;  // px from the top edge, under the stars
 constexpr Color kIconColour{0.15f, 0.15f, 0.15f};
 constexpr Color kBombColour{0.1f, 0.1f, 0.12f};
-// The target crosses the ring at chest height from behind player 1.
-constexpr Vec3 kTargetStart{-4.5f, 1.2f, 0};
+// The target crosses the ring at chest height from behind one of the
+// boxers, drawn each round, in yellow, off both sides' colours.
+constexpr float kTargetStartX = 4.5f, kTargetHeight = 1.2f;
 constexpr float kTargetSpeed = 0.8f;   // m/s
 constexpr float kTargetSpin = 120;     // degrees per second
 constexpr Vec3 kTargetSize{0.3f, 0.3f, 0.3f};
@@ -101,8 +102,9 @@ void stockBombs(Engine& e, ParticleRepoBoxing& repo, int count) {
 
 void buildTarget(Engine& e) {
   GameObject* target = e.createObject("MovingTarget");
-  target->transform().setPosition(kTargetStart);
-  target->transform().setRotation(angleAxis(90, vec3::up));  // forward along +x
+  const float from = rnd().rangeInt(0, 2) == 0 ? -1.0f : 1.0f;
+  target->transform().setPosition(Vec3(from * kTargetStartX, kTargetHeight, 0));
+  target->transform().setRotation(angleAxis(-from * 90, vec3::up));  // towards the middle
   target->addComponent<BoxCollider>()->setSize(kTargetSize);
   auto* body = target->addComponent<Rigidbody>();
   body->setMass(0.3f);
@@ -112,7 +114,7 @@ void buildTarget(Engine& e) {
   move->moveSpeed = kTargetSpeed;
   move->rotateSpeed = kTargetSpin;
   GameObject* spin = e.createObject("TargetSpin", &target->transform());
-  addView(*spin, PrimitiveKind::Cylinder, Vec3(0.5f, 0.05f, 0.5f), Color(0.95f, 0.2f, 0.2f));
+  addView(*spin, PrimitiveKind::Cylinder, Vec3(0.5f, 0.05f, 0.5f), Color(1, 0.85f, 0.2f));
   move->child = &spin->transform();
 }
 
