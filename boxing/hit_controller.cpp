@@ -304,6 +304,10 @@ void hitControllerBoxing::setLongLeg() {
       j->setAutoConfigureConnectedAnchor(false);
       j->setConnectedAnchor(anchor);
     }
+  if (BoxCollider* b = legsBlock.get(); b && legsGrowth > 0) {
+    b->setSize(b->size() + Vec3(0, legsGrowth, 0));
+    b->setCenter(b->center() - Vec3(0, legsGrowth / 2, 0));
+  }
   // The match controller has copied the tuning by now: it starts first.
   if (controller) controller->springGround = kLongLegSpring;
 }

@@ -27,6 +27,7 @@ class ParticleRepoBoxing;
 class textPartBoxing;
 class superTextPartBoxing;
 class bloodPartBoxing;
+class BoxCollider;
 class CapsuleCollider;
 class ConfigurableJoint;
 
@@ -84,6 +85,10 @@ class hitControllerBoxing : public ComponentOf<hitControllerBoxing> {
   Ref<ConfigurableJoint> lDownJoint, rDownJoint;
   Vec3 anchorL{-0.4f, 1.192093e-7f, 3.489102e-6f};
   Vec3 anchorR{0.4f, 4.470348e-8f, -9.21404e-6f};
+  // The block the legs stand on, where a rig has one: it reaches down by
+  // `legsGrowth` (m), so longer legs stand on the floor instead of in it.
+  Ref<BoxCollider> legsBlock;
+  float legsGrowth = 0;
   static constexpr float kLongLegSpring = 13000;  // the ground spring with longer legs
 
   Vec3 textPos{0};

@@ -1,7 +1,9 @@
 #include "boxing/target_move.h"
 
 #include "boxing/player_controller.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/time/time.h"
@@ -10,6 +12,7 @@ namespace pd {
 
 namespace {
 const Vec3 kTurnedAway{-90, 90, -90};  // euler angles after the strike
+constexpr float kGoneAfter = 5;        // s after its strike
 }
 
 void targetMoveBoxing::update() {
@@ -28,6 +31,10 @@ void targetMoveBoxing::onCollisionEnter(const Collision& c) {
   hitPos = c.contacts.empty() ? transform().position() : c.contacts.front().point;
   playercontroller = other->getComponentInParent<playerControllerBoxing>();
   if (playerControllerBoxing* p = playercontroller.get()) p->targetPunch(hitPos);
+  // Spent, it passes through everything as it leaves: left lying in the
+  // ring it would stand between the boxers for the rest of the round.
+  for (Collider* col : gameObject().getComponentsInChildren<Collider>()) col->setTrigger(true);
+  destroy(&gameObject(), kGoneAfter);
 }
 
 }  // namespace pd

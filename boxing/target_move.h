@@ -1,8 +1,9 @@
 #pragma once
 // A moving target crossing the ring: its spinning part turns, its body
 // drives straight ahead, and the first fighter it runs into takes one
-// normal punch from it before it turns off in a new direction. It strikes
-// only once.
+// normal punch from it before it turns off in a new direction, passing
+// through everything, and is gone a few seconds later. It strikes only
+// once.
 #include "platform/core/component.h"
 #include "platform/math/vec.h"
 

@@ -72,6 +72,9 @@ void addBoxerLegs(Engine& e, BoxerFigure& f, hitControllerBoxing& hc, const Mate
   hc.rightDownLeg = &lr->transform();
   hc.longerMultiplier = kLongerMultiplier;
   hc.capsuleCol = f.body->getComponent<CapsuleCollider>();
+  hc.legsBlock = f.legs->getComponent<BoxCollider>();
+  // Each segment hangs from the one above, so the lower one grows twice.
+  hc.legsGrowth = kSegment * (kLongerMultiplier - 1) + kSegment * (kLongerMultiplier * kLongerMultiplier - 1);
 }
 
 SkinControlBoxing* addBoxerLooks(Engine& e, const BoxerFigure& f, int side, GameControlBoxing* gc,

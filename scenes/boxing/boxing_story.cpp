@@ -31,10 +31,11 @@ constexpr float kBombSpin = 5;
 constexpr Vec2 kIcon{40, 40};     // px
 constexpr float kIconsTop = 200;  // px from the top edge, under the stars
 constexpr Color kIconColour{0.15f, 0.15f, 0.15f};
+constexpr Color kTitleColour{0.12f, 0.1f, 0.1f};
 constexpr Color kBombColour{0.1f, 0.1f, 0.12f};
-// The target crosses the ring at chest height from behind one of the
+// The target crosses the ring at head height (over the gloves) from behind one of the
 // boxers, drawn each round, in yellow, off both sides' colours.
-constexpr float kTargetStartX = 4.5f, kTargetHeight = 1.2f;
+constexpr float kTargetStartX = 4.5f, kTargetHeight = 1.75f;
 constexpr float kTargetSpeed = 0.8f;   // m/s
 constexpr float kTargetSpin = 120;     // degrees per second
 constexpr Vec3 kTargetSize{0.3f, 0.3f, 0.3f};
@@ -54,9 +55,12 @@ Transform& canvasOf(Engine& e, GameControlBoxing& gc) {
 
 void buildTitleAndIcons(Engine& e, GameControlBoxing& gc, gameStoryBoxing& story, int iconsPerSide) {
   Transform& canvas = canvasOf(e, gc);
-  Transform& inPlay = gc.gamePanel ? gc.gamePanel->transform() : canvas;
-  RectTransform* title = uiElement(e, "titleText", inPlay, {0.5f, 1}, {600, 60}, {0, -120});
-  story.titleText = title->gameObject().addComponent<Text>();
+  // Under the bars for the whole round, dark on the light rooms.
+  RectTransform* title = uiElement(e, "titleText", canvas, {0.5f, 1}, {600, 60}, {0, -110});
+  Text* text = title->gameObject().addComponent<Text>();
+  text->fontSize = 44;
+  text->color = kTitleColour;
+  story.titleText = text;
   story.titles = {"", "GROWING HEADS", "HIGHER SPEED", "LONGER LEGS", "BOMB RAIN"};
 
   RectTransform* panel = ui::createElement(e, "bombCountPanel", canvas, {0, 0});

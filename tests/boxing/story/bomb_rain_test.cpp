@@ -126,7 +126,8 @@ TEST_F(Rain, AKnockOutEndsTheRainBeforeItsFirstBomb) {
   EXPECT_EQ(bombsOut(), 0);
 }
 
-// The target strikes the first fighter it runs into once, and turns away.
+// The target strikes the first fighter it runs into once, and leaves
+// through everything: lying in the ring it would keep the boxers apart.
 TEST_F(Rain, TheMovingTargetStrikesOnlyOnce) {
   auto* target = e.findObjectOfType<targetMoveBoxing>();
   ASSERT_NE(target, nullptr);
@@ -141,6 +142,10 @@ TEST_F(Rain, TheMovingTargetStrikesOnlyOnce) {
   EXPECT_TRUE(target->isChanged);
   EXPECT_FLOAT_EQ(h1 - gc->player1->healthControl->health, gc->gamesettings->damageNormal);
   EXPECT_FLOAT_EQ(side2().healthControl->health, h2);
+  EXPECT_TRUE(target->gameObject().getComponent<Collider>()->isTrigger());
+  const Ref<targetMoveBoxing> spent = target;
+  run.seconds(5);
+  EXPECT_FALSE(spent) << "gone a few seconds after its strike";
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST_P(Twists, EachReachesPlayerOneAndTheOtherFighterOfTheMode) {
       EXPECT_FLOAT_EQ((*leg)->localScale().y, 1);
     }
     EXPECT_FLOAT_EQ(h->controller->springGround, 13000);
+    EXPECT_NEAR(h->legsBlock->size().y, 0.6f + h->legsGrowth, 1e-5f) << "the legs stand on the floor";
   }
   EXPECT_NE(unused().controller->springGround, 13000);
 
