@@ -12,6 +12,7 @@
 #include "core/endroom/end_room_control.h"
 #include "frontend/ads/ads_manager_boxing.h"
 #include "frontend/looks/random_skin_set.h"
+#include "frontend/looks/skin_control.h"
 #include "frontend/looks/skin_control_boxing.h"
 #include "frontend/settings/settings_set.h"
 #include "platform/audio/audio_source.h"
@@ -206,6 +207,9 @@ void buildBoxingScene(Engine& e) {
   endRoomControl* room = buildEndRoomStage(e, &cam->gameObject());
   gc->EndRoom = &room->gameObject();
   gc->endRoomControl = room;
+  // The end room's figures dress by the boxing match's mode.
+  for (SkinControl* figure : room->gameObject().getComponentsInChildren<SkinControl>(true))
+    figure->GameControlBoxingSc = gc;
 
   buildBoxingStory(e, *gc, *repo);
   buildFightRooms(e);

@@ -5,7 +5,9 @@
 
 #include "platform/core/transform.h"
 
+#include "core/avatar/part_tint.h"
 #include "frontend/looks/random_skin_set.h"
+#include "frontend/looks/skin_control.h"
 #include "frontend/looks/skin_control_boxing.h"
 #include "platform/render/renderer.h"
 #include "tests/boxing/story/story_scene.h"
@@ -112,6 +114,25 @@ TEST_F(Costumes, TheRobotsPartsSitOnPlayerTwosAnchors) {
   const Transform& piece = *head.getChild(head.childCount() - 1);
   EXPECT_EQ(piece.localPosition(), Vec3(0));
   EXPECT_TRUE(piece.gameObject().activeInHierarchy());
+}
+
+// Against the computer the end room's figures wear their looks as skins,
+// costumes included, so the winner never stands there without a body.
+TEST_F(Costumes, AgainstTheComputerTheEndRoomWearsACostumeLookAsASkin) {
+  e.store().setInt(keys::ifSelectDress, 1);
+  e.store().setInt(keys::DressNumber, 2);
+  load(1);
+  SkinControl* p1 = nullptr;
+  for (SkinControl* f : gc->EndRoom->getComponentsInChildren<SkinControl>(true))
+    if (!f->isbot && f->player == 1) p1 = f;
+  ASSERT_NE(p1, nullptr);
+  p1->whatSkin = 2;
+  p1->SetSkin();
+  ASSERT_NE(p1->targetMat, nullptr);
+  EXPECT_EQ(p1->targetMat, p1->skinMaterials[2]);
+  const PartTint* tint = partTintOf(*p1->baseMesh);
+  ASSERT_NE(tint, nullptr);
+  for (const auto& v : tint->views) EXPECT_TRUE(v->enabled());
 }
 
 TEST_F(Costumes, AStoredLookOutsideTheWardrobeIsWornAsThePlainLook) {
