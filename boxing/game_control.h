@@ -13,8 +13,8 @@
 // frame, pause and buttons (game_control_flow.cpp), the knock-outs and round
 // ends (game_control_rounds.cpp) and what the fighters report
 // (game_control.cpp), the punch stamina (game_control_stamina.cpp) and the
-// side check with its fighter reset (game_control_sides.cpp). The bomb
-// counters come with the story.
+// side check with its fighter reset (game_control_sides.cpp) and the bomb
+// counters of the story's bomb rain (game_control_bombs.cpp).
 #include <utility>
 #include <vector>
 
@@ -28,6 +28,8 @@ namespace pd {
 
 class playerControllerBoxing;
 class gameSettingsBoxing;
+class gameStoryBoxing;
+class bombPartBoxing;
 class cameraFollowBoxing;
 class ParticleRepoBoxing;
 class settingsSet;
@@ -50,6 +52,7 @@ class GameControlBoxing : public ComponentOf<GameControlBoxing> {
 
   // ---- Companions ----
   Ref<gameSettingsBoxing> gamesettings;
+  Ref<gameStoryBoxing> gamestory;
   Ref<cameraFollowBoxing> camControl;
   Ref<settingsSet> settingsset;
   Ref<pd::endRoomControl> endRoomControl;
@@ -121,6 +124,13 @@ class GameControlBoxing : public ComponentOf<GameControlBoxing> {
   bool teksefer2 = false;  // this load's coins are paid
   bool teksefer = false;   // a replay load is under way
   bool inBombLevel = false;
+  // ---- Bomb counters (the story's bomb rain) ----
+  Ref<GameObject> bombCountPanel;
+  std::vector<Ref<GameObject>> bombImages1, bombImages2;  // at least bombCountMax each
+  int bombCount1 = 0, bombCount2 = 0;                     // blows each side's fighter took
+  int bombCountMax = 3;
+  bool isBombing1 = false, isBombing2 = false;  // a rain waits to drop its first bomb
+  Ref<bombPartBoxing> bombSpawned;
   static inline bool pausepress = false;  // shared by every instance
   RoutineHandle waitNext, waitRound1, waitRound2, nextCor;
   // A round counts once per load: a later knock-out, of either side, is
@@ -185,6 +195,13 @@ class GameControlBoxing : public ComponentOf<GameControlBoxing> {
   // Stamina drain, low state and refill of both sides, once per frame of
   // an undecided fight.
   void strengthBarCheck();
+  // The bomb rain: a blow taken by a side's fighter, a cleared counter, a
+  // blast where a bomb met something.
+  void bombPlus1();
+  void bombPlus2();
+  void resetBomb1();
+  void resetBomb2();
+  void bombExplodeGround(const Vec3& pos);
   // -1 when player 1 stands right of the other fighter, else 1.
   int wherePl1() const;
 
@@ -220,6 +237,10 @@ class GameControlBoxing : public ComponentOf<GameControlBoxing> {
   // Frame steps.
   void slowMotion();
   void escapeKey();
+  // Bombs.
+  void bombPlus(int side);
+  void resetBomb(int side);
+  void showBombPanel(bool on);
   // Rounds.
   void knockOut(int loser);
   void countRound(int side, bool matchWon);

@@ -58,6 +58,7 @@ void GameControlBoxing::escapeKey() {
 void GameControlBoxing::pauseFight() {
   with(PD_REF(music), [](AudioSource& s) { s.mute = true; });
   show(PD_REF(gamePanel), false);
+  showBombPanel(false);
   show(PD_REF(pausePanel), true);
   paused_ = true;
   Time::setTimeScale(0);
@@ -72,6 +73,7 @@ void GameControlBoxing::resumeFight() {
   whatMusic = prefs().getInt(keys::whatMusic, 1);
   if (whatMusic == 1) with(PD_REF(music), [](AudioSource& s) { s.mute = false; });
   show(PD_REF(gamePanel), true);
+  showBombPanel(true);
   show(PD_REF(pausePanel), false);
   paused_ = false;
   // Also after the story's faster time: a resume plays at normal speed.

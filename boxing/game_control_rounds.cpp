@@ -8,6 +8,7 @@
 #include "boxing/bot_controller.h"
 #include "boxing/camera_follow.h"
 #include "boxing/game_control.h"
+#include "boxing/game_story.h"
 #include "boxing/player_controller.h"
 #include "core/endroom/end_room_control.h"
 #include "core/keys/store_keys.h"
@@ -54,7 +55,9 @@ void GameControlBoxing::knockOut(int loser) {
     roundCheck1();
     if (playerControllerBoxing* p = side2()) p->ragdollCheck();
   }
-  // A bomb rain of the story ends with the round.
+  // A bomb rain of the story ends with the round; bombs already falling
+  // still fall.
+  if (inBombLevel) with(PD_REF(gamestory), [](gameStoryBoxing& g) { g.stopAllRoutines(); });
 }
 
 void GameControlBoxing::roundCheck1() {
@@ -154,6 +157,7 @@ Routine GameControlBoxing::waitNextCor() {
   show(PD_REF(KO_Panel), true);
   show(PD_REF(controlPanel), false);
   show(PD_REF(gamePanel), false);
+  showBombPanel(false);
   inDead = true;
   currentTime = finishTime;
   with(PD_REF(musicAnimator), [](Animator& a) { a.setBool("down", true); });
@@ -179,6 +183,7 @@ Routine GameControlBoxing::matchEndCor(int winner) {
   show(PD_REF(KO_Panel), true);
   show(PD_REF(controlPanel), false);
   show(PD_REF(gamePanel), false);
+  showBombPanel(false);
   co_await waitRealSeconds(0.5f);
 
   const Ref<Transform>& body = winner == 1 ? body1 : inBot ? botBody2 : body2;
@@ -193,6 +198,7 @@ Routine GameControlBoxing::matchEndCor(int winner) {
   co_await waitRealSeconds(0.5f);
 
   show(PD_REF(gamePanel), false);
+  showBombPanel(false);
   co_await waitRealSeconds(0.5f);
 
   with(PD_REF(loadingAnim), [](Animator& a) {

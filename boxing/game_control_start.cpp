@@ -186,6 +186,7 @@ void GameControlBoxing::startFight() {
   if (GameObject* tutor = tutorPanelMain.get(); tutor && tutor->activeInHierarchy())
     with(PD_REF(tutorPanelAnim), [](Animation& a) { a.play("gamePanelDown"); });
   show(PD_REF(gamePanel), true);
+  showBombPanel(true);
 }
 
 playerControllerBoxing* GameControlBoxing::side2() const { return inBot ? botPlayer2.get() : player2.get(); }

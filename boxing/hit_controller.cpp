@@ -5,10 +5,14 @@
 
 #include "boxing/blow_sensors.h"
 #include "boxing/bot_controller.h"
+#include "boxing/game_control.h"
 #include "boxing/particle_repo.h"
 #include "boxing/player_controller.h"
 #include "boxing/sound_pick.h"
 #include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/configurable_joint.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/time/time.h"
 #include "platform/ui/graphic.h"
 
@@ -22,6 +26,10 @@ constexpr float kResetSettle = 0.1f;     // s, scaled
 constexpr float kFlashSeconds = 0.1f;    // s of real time at the hit colour
 constexpr float kGreenDone = 0.1f;       // green channel gap at which the ease ends
 constexpr int kTakenBeforeClear = 2;     // blows the computer takes before a reset clears them
+constexpr float kHeadGrowDelay = 0.5f;   // s, scaled, from a blow to its growth
+constexpr float kHeadHold = 3;           // s, scaled, a grown head stays before shrinking
+constexpr float kHeadLimitX = 2;         // a head past this across is set to the limit
+constexpr float kHeadSettled = 0.01f;    // across, from the start scale
 
 void playIf(const Ref<ParticleSystem>& p) {
   if (p) p->play();
@@ -39,9 +47,13 @@ void hitControllerBoxing::registerMethods(MethodTable& m) {
   m.add("waitReset", [this] { waitReset(); });
   m.add("waitSuper", [this] { waitSuper(); });
   m.add("waitBonus", [this] { waitBonus(); });
+  m.add("waitHeadDown", [this] { waitHeadDown(); });
 }
 
-void hitControllerBoxing::start() { currentColor = baseColor; }
+void hitControllerBoxing::start() {
+  currentColor = baseColor;
+  if (Transform* head = mainHead.get()) resetScale = currentHeadScale = head->localScale();
+}
 
 void hitControllerBoxing::arm(const Ref<HandControlBoxing>& hand, bool on) {
   if (hand) hand->inPunch = on;
@@ -79,7 +91,71 @@ void hitControllerBoxing::land(const Vec3& pos, int inSuper, Blow blow) {
       p->getHeadHit(inSuper);
   }
   if (!inMenu) startFlash();
-  // The growing head and the bomb counter of a story round hook in here.
+  storyBlow();
+}
+
+void hitControllerBoxing::storyBlow() {
+  if (inHeadLevel) {
+    if (headUpPart && headUpPart->activeSelf()) {
+      stopRoutine(headDownCor);
+      headDown = false;
+      headUpPart->setActive(false);
+    }
+    headDownCor = startRoutine(headUp());
+  }
+  if (!inBombLevel) return;
+  GameControlBoxing* gc = controller ? controller->gamecontrol.get() : nullptr;
+  if (!gc) return;
+  if (whatPlayer == 1)
+    gc->bombPlus1();
+  else
+    gc->bombPlus2();
+}
+
+// A blow in the first half second of a growth starts a second one beside
+// it: both grow the head.
+Routine hitControllerBoxing::headUp() {
+  co_await waitSeconds(kHeadGrowDelay);
+  growHead();
+  if (GameObject* part = headUpPart.get()) {
+    part->setActive(false);
+    part->setActive(true);
+  }
+  co_await waitSeconds(kHeadHold);
+  headDown = true;
+}
+
+void hitControllerBoxing::growHead() {
+  Transform* head = mainHead.get();
+  if (!head) return;
+  currentHeadScale = head->localScale();
+  if (currentHeadScale.x < kHeadLimitX) {
+    currentHeadScale = currentHeadScale * headMultiplier;
+    head->setLocalScale(currentHeadScale);
+  }
+  if (currentHeadScale.x > kHeadLimitX) {
+    currentHeadScale = upLimitScale;
+    head->setLocalScale(currentHeadScale);
+  }
+}
+
+void hitControllerBoxing::waitHeadDown() {
+  if (Transform* head = mainHead.get()) head->setLocalScale(head->localScale() * headMultiplier);
+  headDown = true;
+}
+
+void hitControllerBoxing::shrinkHead() {
+  Transform* head = mainHead.get();
+  if (!inHeadLevel || !headDown || !head) return;
+  const Vec3 now = head->localScale();
+  if (std::fabs(now.x - resetScale.x) <= kHeadSettled) return;
+  head->setLocalScale(lerp(now, resetScale, std::clamp(headLerp * Time::deltaTime(), 0.0f, 1.0f)));
+}
+
+Vec3 hitControllerBoxing::fighterPosition() const {
+  const playerControllerBoxing* p = controller.get();
+  if (p && p->mainRigid) return p->mainRigid->transform().position();
+  return transform().position();
 }
 
 void hitControllerBoxing::bombHit(const Vec3& pos) {
@@ -126,7 +202,10 @@ Routine hitControllerBoxing::flash() {
   showIf(eyesX, true);
 }
 
-void hitControllerBoxing::update() { easeColour(); }
+void hitControllerBoxing::update() {
+  easeColour();
+  shrinkHead();
+}
 
 void hitControllerBoxing::easeColour() {
   if (!inHit || (controller && controller->inDead)) return;
@@ -209,7 +288,28 @@ void hitControllerBoxing::setMesh(std::vector<MaterialPtr> materials) {
   if (!meshMaterials.empty() && meshMaterials.front()) meshMaterials.front()->color = currentColor;
 }
 
-// Longer legs belong to the story modifiers.
-void hitControllerBoxing::setLongLeg() {}
+void hitControllerBoxing::setLongLeg() {
+  if (CapsuleCollider* c = capsuleCol.get()) {
+    c->setCenter(centerVector);
+    c->setHeight(capsuleHeight);
+  }
+  for (const Ref<Transform>* leg : {&leftLeg, &rightLeg, &leftDownLeg, &rightDownLeg})
+    if (Transform* t = leg->get()) {
+      Vec3 s = t->localScale();
+      s.x *= longerMultiplier;
+      t->setLocalScale(s);
+    }
+  for (auto [joint, anchor] : {std::pair{&lDownJoint, anchorL}, std::pair{&rDownJoint, anchorR}})
+    if (ConfigurableJoint* j = joint->get()) {
+      j->setAutoConfigureConnectedAnchor(false);
+      j->setConnectedAnchor(anchor);
+    }
+  if (BoxCollider* b = legsBlock.get(); b && legsGrowth > 0) {
+    b->setSize(b->size() + Vec3(0, legsGrowth, 0));
+    b->setCenter(b->center() - Vec3(0, legsGrowth / 2, 0));
+  }
+  // The match controller has copied the tuning by now: it starts first.
+  if (controller) controller->springGround = kLongLegSpring;
+}
 
 }  // namespace pd

@@ -5,8 +5,9 @@
 // landed blows the next one arms the super: every glove blow is then a
 // super blow while a 2 s charge fills, and once full the super is spent by
 // the next super blow landed, a blow taken, a bomb, or 0.3 s after a punch
-// press. The story modifiers (growing heads, longer legs, the bomb counter)
-// come with the story.
+// press. In a story round it also grows the head on each blow taken (and
+// shrinks it back), lengthens the legs, and counts the blows taken towards
+// a bomb rain.
 #include <vector>
 
 #include "platform/anim/legacy_animation.h"
@@ -26,6 +27,9 @@ class ParticleRepoBoxing;
 class textPartBoxing;
 class superTextPartBoxing;
 class bloodPartBoxing;
+class BoxCollider;
+class CapsuleCollider;
+class ConfigurableJoint;
 
 class hitControllerBoxing : public ComponentOf<hitControllerBoxing> {
  public:
@@ -60,6 +64,33 @@ class hitControllerBoxing : public ComponentOf<hitControllerBoxing> {
   Ref<Animation> bodyOverAnim, headOverAnim;  // knock-out colouring (the head's optional)
   Ref<Transform> mainHead;                    // where a super text shows
   bool inHeadLevel = false, inBombLevel = false;  // story modifiers on
+
+  // Growing heads: each blow taken grows `mainHead` by `headMultiplier`
+  // (set to `upLimitScale` once past 2 across); 3 s later it shrinks back
+  // to `resetScale` at `headLerp` per second.
+  Vec3 currentHeadScale{1}, resetScale{1};
+  float headMultiplier = 1.2f;
+  Vec3 upLimitScale{2, 2, 2};
+  float headLerp = 1;
+  bool headDown = false;
+  Ref<GameObject> headUpPart;  // the growth effect
+  RoutineHandle headDownCor;
+  Ref<GameObject> timeTrail;  // shown in the higher speed
+  // Longer legs.
+  Ref<CapsuleCollider> capsuleCol;
+  Vec3 centerVector{4.224809e-11f, 0.2606364f, -0.03546971f};
+  float capsuleHeight = 1.69f;
+  Ref<Transform> leftLeg, rightLeg, leftDownLeg, rightDownLeg;
+  float longerMultiplier = 1.3f;
+  Ref<ConfigurableJoint> lDownJoint, rDownJoint;
+  Vec3 anchorL{-0.4f, 1.192093e-7f, 3.489102e-6f};
+  Vec3 anchorR{0.4f, 4.470348e-8f, -9.21404e-6f};
+  // The block the legs stand on, where a rig has one: it reaches down by
+  // `legsGrowth` (m), so longer legs stand on the floor instead of in it.
+  Ref<BoxCollider> legsBlock;
+  float legsGrowth = 0;
+  static constexpr float kLongLegSpring = 13000;  // the ground spring with longer legs
+
   Vec3 textPos{0};
   Ref<textPartBoxing> textSpawned;
   Ref<superTextPartBoxing> superTextSpawned;
@@ -94,6 +125,10 @@ class hitControllerBoxing : public ComponentOf<hitControllerBoxing> {
   void setMesh(std::vector<MaterialPtr> materials);
   // The story's longer legs.
   void setLongLeg();
+  // Scene-bound: the head grows once and may shrink back.
+  void waitHeadDown();
+  // Where the fighter stands now: its legs, or this object without them.
+  Vec3 fighterPosition() const;
 
  private:
   enum class Blow { Punch, Head };
@@ -105,6 +140,11 @@ class hitControllerBoxing : public ComponentOf<hitControllerBoxing> {
   void arm(const Ref<HandControlBoxing>& hand, bool on);
   void gloveSuper(bool on);
   bool chargeFull() const;
+  // The story's share of a blow taken.
+  void storyBlow();
+  Routine headUp();
+  void growHead();
+  void shrinkHead();
 };
 
 }  // namespace pd

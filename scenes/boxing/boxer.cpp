@@ -4,6 +4,7 @@
 #include <string>
 
 #include "boxing/blow_sensors.h"
+#include "boxing/bomb_move.h"
 #include "boxing/bot_controller.h"
 #include "boxing/bot_profile.h"
 #include "boxing/game_control.h"
@@ -21,6 +22,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/world.h"
 #include "scenes/avatar/party_avatar.h"
+#include "scenes/boxing/boxer_dress.h"
 #include "scenes/boxing/boxer_look.h"
 #include "scenes/boxing/boxer_rig.h"
 #include "scenes/boxing/boxer_tuning.h"
@@ -194,7 +196,8 @@ Parts buildParts(Engine& e, GameObject& root, const char* tag, int side, hitCont
     GameObject* g = e.createObject(s.name, &root.transform());
     g->transform().setLocalPosition(s.position);
     addCollider(*g, s);
-    addBoxerView(e, *g, s.shape, s.size, s.capsuleAxis, i == boxer_rig::Head ? skin : look);
+    // The legs part is drawn as two legs with feet (boxer_dress).
+    if (i != boxer_rig::Legs) addBoxerView(e, *g, s.shape, s.size, s.capsuleAxis, i == boxer_rig::Head ? skin : look);
     g->addComponent<Rigidbody>()->setMass(s.mass);
     if (s.hittable) {
       g->tag = tag;
@@ -312,8 +315,9 @@ playerControllerBoxing* buildBoxer(Engine& e, const BoxerOptions& o) {
   p->headControl = butt;
 
   const MaterialPtr look = body.getComponentInChildren<MeshRenderer>()->sharedMaterial();
-  hc->leftHand = glove(e, *parts[boxer_rig::LowerLeftArm], "LeftGlove", look);
-  hc->rightHand = glove(e, *parts[boxer_rig::LowerRightArm], "RightGlove", look);
+  // Both gloves carry the name bombs know them by.
+  hc->leftHand = glove(e, *parts[boxer_rig::LowerLeftArm], bombMoveBoxing::kGloveName, look);
+  hc->rightHand = glove(e, *parts[boxer_rig::LowerRightArm], bombMoveBoxing::kGloveName, look);
   hc->leftHand->inMenu = hc->rightHand->inMenu = butt->inMenu = o.inMenu;
   hc->bonusHandPart1 = effect(e, hc->leftHand->transform(), "GloveGlow", true);
   hc->bonusHandPart2 = effect(e, hc->rightHand->transform(), "GloveGlow", true);
@@ -348,6 +352,17 @@ playerControllerBoxing* buildBoxer(Engine& e, const BoxerOptions& o) {
       *field = names;
     }
   }
+  BoxerFigure figure{root,
+                     &legs,
+                     &body,
+                     &head,
+                     parts[boxer_rig::UpperLeftArm],
+                     parts[boxer_rig::LowerLeftArm],
+                     parts[boxer_rig::UpperRightArm],
+                     parts[boxer_rig::LowerRightArm]};
+  addBoxerLegs(e, figure, *hc, look);
+  addBoxerLooks(e, figure, side, o.gamecontrol, *hc);
+  addBoxerStoryParts(e, figure, *hc);
   addSounds(e, *root, *p);
   tune(*p);
   setKeys(*p, side, o.bot);

@@ -11,6 +11,9 @@
 #include "boxing/player_controller.h"
 #include "core/endroom/end_room_control.h"
 #include "frontend/ads/ads_manager_boxing.h"
+#include "frontend/looks/random_skin_set.h"
+#include "frontend/looks/skin_control.h"
+#include "frontend/looks/skin_control_boxing.h"
 #include "frontend/settings/settings_set.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -23,6 +26,9 @@
 #include "scenes/boxing/boxing_effects.h"
 #include "scenes/boxing/boxing_interface.h"
 #include "scenes/boxing/boxing_ring.h"
+#include "scenes/boxing/boxing_rooms.h"
+#include "scenes/boxing/boxing_story.h"
+#include "scenes/looks/figure_looks.h"
 #include "scenes/endroom/end_room_stage.h"
 #include "scenes/hammer/hammer_parts.h"
 #include "scenes/party/party_scene_kit.h"
@@ -201,6 +207,18 @@ void buildBoxingScene(Engine& e) {
   endRoomControl* room = buildEndRoomStage(e, &cam->gameObject());
   gc->EndRoom = &room->gameObject();
   gc->endRoomControl = room;
+  // The end room's figures dress by the boxing match's mode.
+  for (SkinControl* figure : room->gameObject().getComponentsInChildren<SkinControl>(true))
+    figure->GameControlBoxingSc = gc;
+
+  buildBoxingStory(e, *gc, *repo);
+  buildFightRooms(e);
+  buildBackgroundCars(e);
+  // The boxers dress themselves; the scene's dresser places their costume parts.
+  randomSkinSet* dresser = buildLookDresser(e, nullptr, "RandomSkinSet");
+  dresser->skinControlP1BOX = gc->player1->gameObject().getComponent<SkinControlBoxing>();
+  dresser->skinControlP2BOX = gc->player2->gameObject().getComponent<SkinControlBoxing>();
+  dresser->skinControlBotBOX = gc->botPlayer2->gameObject().getComponent<SkinControlBoxing>();
 }
 
 }  // namespace pd
