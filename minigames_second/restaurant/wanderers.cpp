@@ -44,6 +44,7 @@ void burgerStickControl::start() {
 }
 
 void burgerStickControl::StartBurgerRot() {
+  rideHeight = transform().position().y;
   randomRot = engine().random().rangeFloat(0, 360);
   faceYaw(*this, burgerRb.get(), randomRot);
 }
@@ -52,9 +53,15 @@ void burgerStickControl::fixedUpdate() {
   if (gmControl && gmControl->StopGameNewGames) return;
   const float dt = Time::deltaTime();
   if (inRot) transform().rotate(rotateVel * dt, Space::Self);
-  transform().setPosition(transform().position() + moveDirect * (moveForce * dt));
+  // It wanders at its ride height: a bump from a body or a counter's edge
+  // must not lift it over the counters.
+  Vec3 next = transform().position() + moveDirect * (moveForce * dt);
+  if (inRot) next.y = rideHeight;
+  transform().setPosition(next);
   if (Rigidbody* rb = burgerRb.get()) {
-    const Vec3 v = rb->velocity();
+    Vec3 v = rb->velocity();
+    v.y = 0;
+    rb->setVelocity(v);
     if (magnitude(v) > maxVel) rb->setVelocity(normalized(v) * maxVel);
   }
 }
@@ -72,9 +79,14 @@ void burgerStickControl::automatClose() {
   inAutomat = false;
 }
 
+// The walls turn the wanderers on the floor only: a contact on a counter's
+// top edge has an upward normal, and reflecting about it sent the stick
+// climbing out of the room.
+Vec3 floorNormal(const Vec3& n) { return normalized(Vec3(n.x, 0, n.z)); }
+
 void burgerStickControl::bounce(const Vec3& normal, float jitter) {
-  const Vec3 n = normalized(Vec3(normal.x + jitter, normal.y, normal.z));
-  moveDirect = reflectAbout(moveDirect, n);
+  const Vec3 n = floorNormal(Vec3(normal.x + jitter, normal.y, normal.z));
+  if (n != Vec3(0)) moveDirect = reflectAbout(moveDirect, n);
 }
 
 void burgerCollisionDetect::onCollisionEnter(const Collision& c) {
@@ -139,7 +151,8 @@ void burgerBonusControl::bonusCheck(int whatPlayer) {
 void bonusCollisionDetect::onCollisionEnter(const Collision& c) {
   if (!isWall(c) || !burgerBonusControl) return;
   normalVector = c.contacts.front().normal;
-  burgerBonusControl->bounce(normalized(normalVector));
+  const Vec3 n = floorNormal(normalVector);
+  if (n != Vec3(0)) burgerBonusControl->bounce(n);
 }
 
 }  // namespace pd

@@ -17,6 +17,8 @@ class burgerControl;
 
 // d reflected about the unit normal n: d - 2 (d.n) n.
 Vec3 reflectAbout(const Vec3& d, const Vec3& n);
+// A contact normal laid on the floor, unit; zero for a normal straight up or down.
+Vec3 floorNormal(const Vec3& n);
 
 class burgerStickControl : public ComponentOf<burgerStickControl> {
  public:
@@ -28,6 +30,7 @@ class burgerStickControl : public ComponentOf<burgerStickControl> {
   float randomRot = 0;
   bool inRot = false;
   Vec3 moveDirect{0};
+  float rideHeight = 0;  // its height when it started wandering
   bool isStartedForFinishRoom = false;
   Ref<Animation> fillAnim;
   Ref<GameControl> gmControl;
