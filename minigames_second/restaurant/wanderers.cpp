@@ -1,5 +1,7 @@
 #include "minigames_second/restaurant/wanderers.h"
 
+#include <cmath>
+
 #include "core/avatar/flat.h"
 #include "core/match/game_control.h"
 #include "minigames_second/restaurant/automat_control.h"
@@ -57,12 +59,32 @@ void burgerStickControl::fixedUpdate() {
   // must not lift it over the counters.
   Vec3 next = transform().position() + moveDirect * (moveForce * dt);
   if (inRot) next.y = rideHeight;
+  keepOnFloor(next);
   transform().setPosition(next);
   if (Rigidbody* rb = burgerRb.get()) {
     Vec3 v = rb->velocity();
     v.y = 0;
     rb->setVelocity(v);
     if (magnitude(v) > maxVel) rb->setVelocity(normalized(v) * maxVel);
+  }
+}
+
+// The walls turn it by contact; a wander that gets past them anyway (a
+// body shoving it through a corner) is turned back at the floor's edge.
+void burgerStickControl::keepOnFloor(Vec3& at) {
+  if (floorHalf.x <= 0 || floorHalf.y <= 0) return;
+  const float lo[] = {floorCentre.x - floorHalf.x, floorCentre.z - floorHalf.y};
+  const float hi[] = {floorCentre.x + floorHalf.x, floorCentre.z + floorHalf.y};
+  float* p[] = {&at.x, &at.z};
+  float* d[] = {&moveDirect.x, &moveDirect.z};
+  for (int i = 0; i < 2; ++i) {
+    if (*p[i] < lo[i]) {
+      *p[i] = lo[i];
+      *d[i] = std::abs(*d[i]);
+    } else if (*p[i] > hi[i]) {
+      *p[i] = hi[i];
+      *d[i] = -std::abs(*d[i]);
+    }
   }
 }
 

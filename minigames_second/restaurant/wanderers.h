@@ -31,6 +31,9 @@ class burgerStickControl : public ComponentOf<burgerStickControl> {
   bool inRot = false;
   Vec3 moveDirect{0};
   float rideHeight = 0;  // its height when it started wandering
+  // The floor it keeps to: centre and half sizes on x and z (0: no bound).
+  Vec3 floorCentre{0};
+  Vec2 floorHalf{0};
   bool isStartedForFinishRoom = false;
   Ref<Animation> fillAnim;
   Ref<GameControl> gmControl;
@@ -40,6 +43,7 @@ class burgerStickControl : public ComponentOf<burgerStickControl> {
   void automatClose();
   // A wall hit with its first contact normal; `jitter` is added to its x.
   void bounce(const Vec3& normal, float jitter);
+  void keepOnFloor(Vec3& at);
 
   void start() override;
   void fixedUpdate() override;

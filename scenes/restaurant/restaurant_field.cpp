@@ -347,6 +347,8 @@ burgerStickControl* stick(Engine& e, Floor& f, GameControl& gc, BurgerBotControl
   s->burgerRb = rb;
   s->gmControl = &gc;
   s->fillAnim = clipPlayer(*g, {"burgerFill"});
+  s->floorCentre = l.onFloor(0, 0);
+  s->floorHalf = l.inner - Vec2(0.5f, 0.5f);
   GameObject* solid = e.createObject("StickSolid", &g->transform());
   solid->layer = f.layers.mover;
   solid->transform().setLocalPosition(Vec3(0, -0.6f, 0));
