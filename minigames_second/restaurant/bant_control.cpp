@@ -23,7 +23,8 @@ void bantControl::onTriggerEnter(Collider& other) {
       orderStarted = true;
       if (customerControl) customerControl->startOrder();
     }
-    if (rootJoint) rootJoint->setTargetRotation(zone.transform().localRotation());
+    turnTarget = zone.transform().localRotation();
+    if (rootJoint) rootJoint->setTargetRotation(turnTarget);
     invoke("waitRot", 0.25f);
   } else if (zone.tag == "WallOff") {
     if (auto* area = zone.getComponent<pd::fullControl>()) {
@@ -41,8 +42,10 @@ void bantControl::onTriggerExit(Collider& other) {
 
 void bantControl::waitRot() {
   if (orderTaken) return;
-  // Along the belt: a leaning root must not climb or sink.
-  if (RootRigid) forceVector = normalized(flat(RootRigid->transform().right()));
+  // The right axis of the facing the zone turns the root to. The root's own
+  // axis is still swinging round a quarter of a second in, and a rider sent
+  // along it slides sideways into the rails and stalls there.
+  forceVector = normalized(flat(inverse(turnTarget) * vec3::right));
   onBant = true;
 }
 

@@ -5,6 +5,7 @@
 // into the spawn areas ("WallOff") it stands in.
 #include "core/links/restaurant_links.h"
 #include "platform/core/component.h"
+#include "platform/math/quat.h"
 #include "platform/math/vec.h"
 
 namespace pd {
@@ -21,6 +22,7 @@ class bantControl : public ComponentOf<bantControl, ConveyorLink> {
   Ref<Rigidbody> RootRigid;
   Ref<ConfigurableJoint> rootJoint;
   Vec3 forceVector{0};
+  Quat turnTarget{1, 0, 0, 0};  // the root joint's target from the last turn zone
   float bantSpeed = 0, bantSpeedReset = 0, bantSpeedSlower = 0, bantSpeedSpeeder = 0;
   Ref<pd::fullControl> fullControl;
 

@@ -1,5 +1,7 @@
 #include "minigames_second/restaurant/wanderers.h"
 
+#include <cmath>
+
 #include "core/avatar/flat.h"
 #include "core/match/game_control.h"
 #include "minigames_second/restaurant/automat_control.h"
@@ -44,6 +46,7 @@ void burgerStickControl::start() {
 }
 
 void burgerStickControl::StartBurgerRot() {
+  rideHeight = transform().position().y;
   randomRot = engine().random().rangeFloat(0, 360);
   faceYaw(*this, burgerRb.get(), randomRot);
 }
@@ -52,10 +55,36 @@ void burgerStickControl::fixedUpdate() {
   if (gmControl && gmControl->StopGameNewGames) return;
   const float dt = Time::deltaTime();
   if (inRot) transform().rotate(rotateVel * dt, Space::Self);
-  transform().setPosition(transform().position() + moveDirect * (moveForce * dt));
+  // It wanders at its ride height: a bump from a body or a counter's edge
+  // must not lift it over the counters.
+  Vec3 next = transform().position() + moveDirect * (moveForce * dt);
+  if (inRot) next.y = rideHeight;
+  keepOnFloor(next);
+  transform().setPosition(next);
   if (Rigidbody* rb = burgerRb.get()) {
-    const Vec3 v = rb->velocity();
+    Vec3 v = rb->velocity();
+    v.y = 0;
+    rb->setVelocity(v);
     if (magnitude(v) > maxVel) rb->setVelocity(normalized(v) * maxVel);
+  }
+}
+
+// The walls turn it by contact; a wander that gets past them anyway (a
+// body shoving it through a corner) is turned back at the floor's edge.
+void burgerStickControl::keepOnFloor(Vec3& at) {
+  if (floorHalf.x <= 0 || floorHalf.y <= 0) return;
+  const float lo[] = {floorCentre.x - floorHalf.x, floorCentre.z - floorHalf.y};
+  const float hi[] = {floorCentre.x + floorHalf.x, floorCentre.z + floorHalf.y};
+  float* p[] = {&at.x, &at.z};
+  float* d[] = {&moveDirect.x, &moveDirect.z};
+  for (int i = 0; i < 2; ++i) {
+    if (*p[i] < lo[i]) {
+      *p[i] = lo[i];
+      *d[i] = std::abs(*d[i]);
+    } else if (*p[i] > hi[i]) {
+      *p[i] = hi[i];
+      *d[i] = -std::abs(*d[i]);
+    }
   }
 }
 
@@ -72,9 +101,14 @@ void burgerStickControl::automatClose() {
   inAutomat = false;
 }
 
+// The walls turn the wanderers on the floor only: a contact on a counter's
+// top edge has an upward normal, and reflecting about it sent the stick
+// climbing out of the room.
+Vec3 floorNormal(const Vec3& n) { return normalized(Vec3(n.x, 0, n.z)); }
+
 void burgerStickControl::bounce(const Vec3& normal, float jitter) {
-  const Vec3 n = normalized(Vec3(normal.x + jitter, normal.y, normal.z));
-  moveDirect = reflectAbout(moveDirect, n);
+  const Vec3 n = floorNormal(Vec3(normal.x + jitter, normal.y, normal.z));
+  if (n != Vec3(0)) moveDirect = reflectAbout(moveDirect, n);
 }
 
 void burgerCollisionDetect::onCollisionEnter(const Collision& c) {
@@ -139,7 +173,8 @@ void burgerBonusControl::bonusCheck(int whatPlayer) {
 void bonusCollisionDetect::onCollisionEnter(const Collision& c) {
   if (!isWall(c) || !burgerBonusControl) return;
   normalVector = c.contacts.front().normal;
-  burgerBonusControl->bounce(normalized(normalVector));
+  const Vec3 n = floorNormal(normalVector);
+  if (n != Vec3(0)) burgerBonusControl->bounce(n);
 }
 
 }  // namespace pd

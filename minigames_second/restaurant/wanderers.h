@@ -17,6 +17,8 @@ class burgerControl;
 
 // d reflected about the unit normal n: d - 2 (d.n) n.
 Vec3 reflectAbout(const Vec3& d, const Vec3& n);
+// A contact normal laid on the floor, unit; zero for a normal straight up or down.
+Vec3 floorNormal(const Vec3& n);
 
 class burgerStickControl : public ComponentOf<burgerStickControl> {
  public:
@@ -28,6 +30,10 @@ class burgerStickControl : public ComponentOf<burgerStickControl> {
   float randomRot = 0;
   bool inRot = false;
   Vec3 moveDirect{0};
+  float rideHeight = 0;  // its height when it started wandering
+  // The floor it keeps to: centre and half sizes on x and z (0: no bound).
+  Vec3 floorCentre{0};
+  Vec2 floorHalf{0};
   bool isStartedForFinishRoom = false;
   Ref<Animation> fillAnim;
   Ref<GameControl> gmControl;
@@ -37,6 +43,7 @@ class burgerStickControl : public ComponentOf<burgerStickControl> {
   void automatClose();
   // A wall hit with its first contact normal; `jitter` is added to its x.
   void bounce(const Vec3& normal, float jitter);
+  void keepOnFloor(Vec3& at);
 
   void start() override;
   void fixedUpdate() override;

@@ -58,24 +58,30 @@ constexpr Color kSpeedColour{0.2f, 0.85f, 0.3f}, kSlowColour{0.3f, 0.6f, 1}, kTr
 // parked computer does not walk off.
 constexpr float kBotSpeed = 4, kBotLerp = 0.2f, kBotTurn = 6, kBotArrival = 1.4f, kBotCheck = 0.3f;
 constexpr float kHandsRadius = 0.3f;      // the trigger body that carries a player's hands
-constexpr float kStickReach = 0.8f;       // the stick's trigger radius
+// The stick's trigger radius: with the hands it reaches just inside the
+// computer's arrival distance, so a computer that stops by the stick touches
+// it, and once parked on it stands within that distance and stays.
+constexpr float kStickReach = kBotArrival - kHandsRadius - 0.05f;
 constexpr float kStationHalf = 1.3f;      // automats and trash, half size of their zones
 constexpr float kHeadReach = 0.5f;        // a thrown item counts within this of a head
 constexpr float kThrow = 16;              // m/s a served item leaves the hand
+constexpr float kTurnDepth = 1.0f;        // of a turn zone, from the corner's centre on
 const float kHalf = std::sqrt(0.5f);
 
-struct Layers4 {
-  int wall, mover, item, head;
+struct RestaurantLayers {
+  int wall, mover, item, head, customer;
 };
 
 // Walls meet everything; the stick and bonus meet only walls; thrown items
 // meet walls, the floor and heads; head sensors meet only thrown items.
-Layers4 restaurantLayers(Engine& e) {
+// Customers pass through one another: a felled customer left lying on the
+// belt, or a rider that has caught up, must not hold up the riders behind.
+RestaurantLayers restaurantLayers(Engine& e) {
   Layers& layers = e.module<PhysicsWorld>().layers();
   const bool known = layers.layerFromName("RestaurantWall") >= 0;
-  Layers4 l{layers.add("RestaurantWall"), layers.add("RestaurantMover"), layers.add("RestaurantItem"),
-            layers.add("RestaurantHead")};
-  if (l.wall < 0 || l.mover < 0 || l.item < 0 || l.head < 0) return {0, 0, 0, 0};
+  RestaurantLayers l{layers.add("RestaurantWall"), layers.add("RestaurantMover"), layers.add("RestaurantItem"),
+                     layers.add("RestaurantHead"), layers.add("RestaurantCustomer")};
+  if (l.wall < 0 || l.mover < 0 || l.item < 0 || l.head < 0 || l.customer < 0) return {0, 0, 0, 0, 0};
   if (known) return l;
   const int ground = ensureGroundLayer(e);
   for (int other = 0; other < Layers::Count; ++other) {
@@ -83,6 +89,8 @@ Layers4 restaurantLayers(Engine& e) {
     layers.setCollides(l.item, other, other == l.wall || other == ground || other == l.head);
     if (other != l.item) layers.setCollides(l.head, other, false);
   }
+  layers.setCollides(l.customer, l.customer, false);
+  layers.setCollides(l.customer, l.mover, false);
   return l;
 }
 
@@ -135,7 +143,7 @@ struct Floor {
   Transform* root;
   burgerControl* control;
   RestaurantLayout l;
-  Layers4 layers;
+  RestaurantLayers layers;
 };
 
 // ---- the room ----
@@ -190,9 +198,19 @@ void belts(Engine& e, Floor& f) {
   wall(e, t, "RailRight", l.onFloor(rx, 0, 0.2f), Vec3(0.3f, 0.4f, 2 * rz), kCounterColour, f.layers.wall);
   const Quat turns[] = {b.quat1, b.quat2, b.quat3, b.quat4};
   const Vec3 corners[] = {l.onFloor(-bx, -bz), l.onFloor(bx, -bz), l.onFloor(bx, bz), l.onFloor(-bx, bz)};
+  // The way riders come into each corner along the loop.
+  const Vec3 arrivals[] = {Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(0, 0, 1), Vec3(-1, 0, 0)};
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i + 1);
-    GameObject* turn = zone(e, t, "Turn" + n, "Barrel", corners[i] + Vec3(0, 1, 0), Vec3(w, 2, w));
+    // The turn zone is the corner's far half: a rider's root reaches it at
+    // the next belt's centre line, so it turns onto the middle of that belt
+    // (a whole-corner zone turned it a metre early, into the counters).
+    const Vec3 in = arrivals[i];
+    const Vec3 across(std::abs(in.z), 0, std::abs(in.x));
+    // Across, it reaches from the counters to the rails: a rider pushed off
+    // the middle by its own limbs still turns.
+    const Vec3 size = across * (w + 1) + Vec3(std::abs(in.x), 0, std::abs(in.z)) * kTurnDepth + Vec3(0, 2, 0);
+    GameObject* turn = zone(e, t, "Turn" + n, "Barrel", corners[i] + in * (kTurnDepth * 0.5f) + Vec3(0, 1, 0), size);
     turn->transform().setLocalRotation(turns[i]);
     GameObject* spawnArea = zone(e, t, "SpawnArea" + n, "WallOff", corners[i] + Vec3(0, 1, 0), Vec3(w, 2, w));
     b.fullControls[static_cast<size_t>(i)] = spawnArea->addComponent<fullControl>();
@@ -291,7 +309,11 @@ void stations(Engine& e, Floor& f, BurgerBotController& bot) {
     place->transform().setPosition(l.onFloor(d.x, 0.5f, l.rootHeight));
     *d.place = &place->transform();
   }
-  GameObject* bin = zone(e, t, "Trash", "Chicken", l.onFloor(0, 2.2f, 1), Vec3(1.6f, 2, 1.6f));
+  // In a corner of the floor, clear of every order area and of the ways from
+  // the automats to them: a holder must not walk through the bin and lose
+  // his item.
+  const Vec3 trashAt = l.onFloor(-l.inner.x + 1, -l.inner.y + 0.7f);
+  GameObject* bin = zone(e, t, "Trash", "Chicken", trashAt + Vec3(0, 1, 0), Vec3(1.6f, 2, 1.6f));
   view(e, bin->transform(), "Bin", Vec3(0, -0.55f, 0), PrimitiveKind::Cylinder, Vec3(0.7f, 0.9f, 0.7f), kTrashColour);
   GameObject* lid = view(e, bin->transform(), "Lid", Vec3(0, -0.05f, 0), PrimitiveKind::Cylinder, Vec3(0.75f, 0.08f, 0.75f),
                          kTrashColour);
@@ -305,7 +327,7 @@ void stations(Engine& e, Floor& f, BurgerBotController& bot) {
   trash->automatAnimator = flagAnimator(*bin, "inAutomat");
   trash->automatSound = soundSource(e, bin->transform(), "trashLid", 0.3f);
   GameObject* place = e.createObject("TrashPlace", &t);
-  place->transform().setPosition(l.onFloor(0, 2.2f, l.rootHeight));
+  place->transform().setPosition(trashAt + Vec3(0, l.rootHeight, 0));
   bot.trashPoses.emplace_back(&place->transform());
 }
 
@@ -325,6 +347,8 @@ burgerStickControl* stick(Engine& e, Floor& f, GameControl& gc, BurgerBotControl
   s->burgerRb = rb;
   s->gmControl = &gc;
   s->fillAnim = clipPlayer(*g, {"burgerFill"});
+  s->floorCentre = l.onFloor(0, 0);
+  s->floorHalf = l.inner - Vec2(0.5f, 0.5f);
   GameObject* solid = e.createObject("StickSolid", &g->transform());
   solid->layer = f.layers.mover;
   solid->transform().setLocalPosition(Vec3(0, -0.6f, 0));
@@ -523,9 +547,18 @@ void customer(Engine& e, Floor& f, GameControl& gc, int i) {
   hub->isBurger = false;
   g->tag = "Player";
   const MaterialPtr look = Material::create("customer", customerColour(i));
+  // The belt drives the root alone: feet that grip the belt would hold the
+  // rider back to under half its speed.
+  PhysicMaterial slides;
+  slides.dynamicFriction = slides.staticFriction = 0;
+  slides.frictionCombine = CombineMode::Minimum;
   for (Transform* part : g->transform().children()) {
-    part->gameObject().tag = "Player";
-    if (auto* r = part->gameObject().getComponent<MeshRenderer>()) r->setSharedMaterial(look);
+    GameObject& p = part->gameObject();
+    p.tag = "Player";
+    p.layer = f.layers.customer;
+    if (auto* r = p.getComponent<MeshRenderer>()) r->setSharedMaterial(look);
+    for (Collider* c : p.getComponents<Collider>())
+      if (!c->isTrigger()) c->setMaterial(slides);
   }
   GameObject* root = hub->Root.get();
   GameObject* head = hub->Head.get();

@@ -20,7 +20,9 @@ namespace pd {
 
 namespace {
 
-constexpr float kArrive = 0.6f;  // metres: close enough to stand still
+constexpr float kArrive = 0.6f;          // metres: close enough to stand still
+constexpr float kTrashPatience = 0.8f;   // seconds at the bin without its emptying the hands
+constexpr float kBackOffSeconds = 0.8f;  // then this long walking out of it
 
 Vec2 toward(const Vec3& from, const Vec3& to) {
   Vec2 d(to.x - from.x, to.z - from.z);
@@ -44,10 +46,28 @@ class RestaurantPlan final : public Plan {
       f.controls.stick(Vec2(0, 0));
       return;
     }
+    if (backOff_ > 0) {
+      backOff_ -= f.dt;
+      f.controls.stick(backOffWay_);
+      return;
+    }
     const Transform* goal = nullptr;
     if (hands->holding()) {
       goal = areaPlace(*floor, *places, hands->currentOrder, at);
-      if (!goal) goal = places->trashPoses.empty() ? nullptr : places->trashPoses.front().get();
+      if (!goal && !places->trashPoses.empty() && places->trashPoses.front()) {
+        goal = places->trashPoses.front().get();
+        // The bin empties hands that come in holding: standing in it with an
+        // item (it was entered empty-handed, or left too soon) needs a fresh
+        // way in.
+        const Vec2 way = toward(at, goal->position());
+        idleAtTrash_ = way == Vec2(0, 0) ? idleAtTrash_ + f.dt : 0;
+        if (idleAtTrash_ > kTrashPatience) {
+          idleAtTrash_ = 0;
+          backOff_ = kBackOffSeconds;
+          const Transform* out = places->fantaAutomatPos.get();
+          backOffWay_ = out ? toward(at, out->position()) : Vec2(1, 0);
+        }
+      }
     } else {
       goal = stationFor(*floor, *places, at);
     }
@@ -55,6 +75,9 @@ class RestaurantPlan final : public Plan {
   }
 
  private:
+  float idleAtTrash_ = 0, backOff_ = 0;
+  Vec2 backOffWay_{1, 0};
+
   static const customerControl* nearest(const burgerControl& floor, int kind, const Vec3& at) {
     const auto* waiting = floor.customersOf(kind);
     const customerControl* best = nullptr;
