@@ -1,0 +1,129 @@
+// The finder: walk to the nearest own shape that is free and whose slot
+// still has room; with it in the hands, walk into the slot of its kind.
+// An armed bomb close by pushes the aim away from it. Like a person it
+// notices a new nearest shape only a moment later, and its thumb sways a
+// little.
+#include <cmath>
+#include <random>
+
+#include "core/avatar/flat.h"
+#include "core/avatar/player_settings.h"
+#include "minigames_first/finder/bomb_shape_control.h"
+#include "minigames_first/finder/shape_detect.h"
+#include "minigames_first/finder/shape_move.h"
+#include "platform/core/engine.h"
+#include "platform/core/transform.h"
+#include "tools/autoplay/plan.h"
+
+namespace pd {
+
+namespace {
+
+struct FinderStyle {
+  float wobble = 0.25f;      // random sway of the thumb, 0..1
+  float swaySeconds = 0.4f;  // how often the sway changes
+  float reaction = 0.35f;    // s before it turns to a new nearest shape
+  float bombFear = 3;        // m; an armed bomb nearer than this is avoided
+};
+
+Vec2 unit(const Vec3& v) {
+  const float m = std::sqrt(v.x * v.x + v.z * v.z);
+  return m > 1e-4f ? Vec2(v.x / m, v.z / m) : Vec2(0, 0);
+}
+
+const shapeDetect* slotOf(Engine& e, int side, int kind) {
+  for (const shapeDetect* s : e.findObjectsOfType<shapeDetect>())
+    if (s->whatBase == side && s->whatShape == kind && s->gameObject().activeInHierarchy()) return s;
+  return nullptr;
+}
+
+const shapeMove* nearestFree(Engine& e, int side, const Vec3& from) {
+  const shapeMove* best = nullptr;
+  float bestDistance = 0;
+  for (const shapeMove* s : e.findObjectsOfType<shapeMove>()) {
+    if (s->whatBase != side || s->inHand || !s->gameObject().activeInHierarchy()) continue;
+    const shapeDetect* slot = slotOf(e, side, s->whatShape);
+    if (slot && slot->whatStage >= 2) continue;
+    const float d = sqrMagnitude(flat(s->transform().position() - from));
+    if (!best || d < bestDistance) best = s, bestDistance = d;
+  }
+  return best;
+}
+
+class FinderPlan final : public Plan {
+ public:
+  FinderPlan(int side, uint64_t seed) : side_(side), rng_(static_cast<uint32_t>(seed)) {}
+
+  void play(PlanFrame& f) override {
+    Transform* root = f.self ? f.self->rootTransform.get() : nullptr;
+    if (!root || f.self->isDead) {
+      f.controls.stick(Vec2(0, 0));
+      return;
+    }
+    sway(f.dt);
+    const Vec3 me = root->position();
+    Vec2 aim = f.self->inShape ? deliver(f, me) : chase(f, me);
+    aim = dodge(f.engine, me, aim);
+    f.controls.stick(aim == Vec2(0, 0) ? aim : normalized(aim + sway_));
+  }
+
+ private:
+  Vec2 chase(PlanFrame& f, const Vec3& me) {
+    const shapeMove* s = nearestFree(f.engine, side_, me);
+    if (!s) return Vec2(0, 0);
+    const Vec3 at = s->transform().position();
+    if (sqrMagnitude(flat(at - chasing_)) > 1) {
+      untilTurn_ = style_.reaction;
+      chasing_ = at;
+    }
+    if (untilTurn_ > 0) {
+      untilTurn_ -= f.dt;
+      return lastAim_;
+    }
+    chasing_ = at;
+    lastAim_ = unit(at - me);
+    return lastAim_;
+  }
+
+  // Straight into the slot's zone; it lies against the side wall.
+  Vec2 deliver(PlanFrame& f, const Vec3& me) {
+    const shapeDetect* slot = slotOf(f.engine, side_, f.self->currentShape);
+    if (!slot) return Vec2(0, 0);
+    lastAim_ = unit(slot->transform().position() - me);
+    return lastAim_;
+  }
+
+  Vec2 dodge(Engine& e, const Vec3& me, Vec2 aim) const {
+    for (const bombShapeControl* b : e.findObjectsOfType<bombShapeControl>()) {
+      if (!b->isAwake || !b->gameObject().activeInHierarchy()) continue;
+      const Vec3 away = flat(me - b->transform().position());
+      if (sqrMagnitude(away) > style_.bombFear * style_.bombFear) continue;
+      aim = aim + 1.5f * unit(away);
+    }
+    return aim;
+  }
+
+  void sway(float dt) {
+    untilSway_ -= dt;
+    if (untilSway_ > 0) return;
+    std::uniform_real_distribution<float> u(-style_.wobble, style_.wobble);
+    sway_ = Vec2(u(rng_), u(rng_));
+    untilSway_ = style_.swaySeconds;
+  }
+
+  FinderStyle style_;
+  int side_;
+  std::mt19937 rng_;
+  Vec2 sway_{0, 0};
+  Vec2 lastAim_{0, 0};
+  Vec3 chasing_{0};
+  float untilSway_ = 0, untilTurn_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Plan> makeFinderPlan(const PlanSetup& setup) {
+  return std::make_unique<FinderPlan>(setup.side, setup.seed);
+}
+
+}  // namespace pd
