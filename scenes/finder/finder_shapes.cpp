@@ -6,6 +6,8 @@
 #include "platform/core/engine.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/line_renderer.h"
 #include "scenes/avatar/avatar_looks.h"
@@ -51,12 +53,30 @@ Animation* shapeClips(GameObject& model) {
   return anim;
 }
 
+// Shapes and their zones meet avatars, slots, bombs, pickups and walls,
+// never each other: sixteen overlapping zones would be pairs for nothing.
+struct ShapeLayers {
+  int body, zone;
+};
+
+ShapeLayers shapeLayers(Engine& e) {
+  Layers& layers = e.module<PhysicsWorld>().layers();
+  const ShapeLayers l{layers.add("Shape"), layers.add("ShapeZone")};
+  for (int other = 0; other < Layers::Count; ++other) {
+    layers.setCollides(l.zone, other, other == Layers::Default);
+    if (other == l.body || other == l.zone) layers.setCollides(l.body, other, false);
+  }
+  return l;
+}
+
 }  // namespace
 
 shapeMove* buildShape(Engine& e, Transform& parent, int side, int kind, const Vec3& at) {
   const std::string name = std::string(kKindNames[(kind - 1) % 4]) + (side == 1 ? "Blue" : "Red");
+  const ShapeLayers layers = shapeLayers(e);
   GameObject* g = e.createObject(name, &parent);
   g->tag = "Chicken";
+  g->layer = layers.body;
   g->transform().setLocalPosition(at);
   const float half = shapeSize / 2;
   auto* col = g->addComponent<BoxCollider>();
@@ -90,6 +110,7 @@ shapeMove* buildShape(Engine& e, Transform& parent, int side, int kind, const Ve
   // trigger, so the carrier's own body never bumps into it.
   GameObject* box = e.createObject("BoxCol", &g->transform());
   box->tag = "Chicken";
+  box->layer = layers.body;
   auto* boxCol = box->addComponent<BoxCollider>();
   boxCol->setSize(Vec3(shapeSize * 1.2f));
   boxCol->setCenter(Vec3(0, half, 0));
@@ -115,6 +136,7 @@ shapeMove* buildShape(Engine& e, Transform& parent, int side, int kind, const Ve
   mover->trailGame = trail;
 
   GameObject* zone = e.createObject("RunDetect", &g->transform());
+  zone->layer = layers.zone;
   auto* zoneBox = zone->addComponent<BoxCollider>();
   zoneBox->setSize(Vec3(2 * zoneRadius, zoneHeight, 2 * zoneRadius));
   zoneBox->setCenter(Vec3(0, zoneLift + zoneHeight / 2, 0));

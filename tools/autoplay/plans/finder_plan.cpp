@@ -5,9 +5,11 @@
 // little.
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "core/avatar/flat.h"
 #include "core/avatar/player_settings.h"
+#include "core/match/game_control.h"
 #include "minigames_first/finder/bomb_shape_control.h"
 #include "minigames_first/finder/shape_detect.h"
 #include "minigames_first/finder/shape_move.h"
@@ -31,24 +33,41 @@ Vec2 unit(const Vec3& v) {
   return m > 1e-4f ? Vec2(v.x / m, v.z / m) : Vec2(0, 0);
 }
 
-const shapeDetect* slotOf(Engine& e, int side, int kind) {
-  for (const shapeDetect* s : e.findObjectsOfType<shapeDetect>())
-    if (s->whatBase == side && s->whatShape == kind && s->gameObject().activeInHierarchy()) return s;
-  return nullptr;
-}
+// What the plan reads of the field, gathered once a frame.
+struct FieldView {
+  std::vector<const shapeDetect*> slots;
+  std::vector<const shapeMove*> shapes;
+  std::vector<const bombShapeControl*> armed;
 
-const shapeMove* nearestFree(Engine& e, int side, const Vec3& from) {
-  const shapeMove* best = nullptr;
-  float bestDistance = 0;
-  for (const shapeMove* s : e.findObjectsOfType<shapeMove>()) {
-    if (s->whatBase != side || s->inHand || !s->gameObject().activeInHierarchy()) continue;
-    const shapeDetect* slot = slotOf(e, side, s->whatShape);
-    if (slot && slot->whatStage >= 2) continue;
-    const float d = sqrMagnitude(flat(s->transform().position() - from));
-    if (!best || d < bestDistance) best = s, bestDistance = d;
+  // Read under the field's root: a search of the whole scene every frame
+  // would cost more than the game.
+  FieldView(const GameObject& field, int side) {
+    for (const shapeDetect* s : field.getComponentsInChildren<shapeDetect>())
+      if (s->whatBase == side) slots.push_back(s);
+    for (const shapeMove* s : field.getComponentsInChildren<shapeMove>())
+      if (s->whatBase == side && !s->inHand) shapes.push_back(s);
+    for (const bombShapeControl* b : field.getComponentsInChildren<bombShapeControl>())
+      if (b->isAwake) armed.push_back(b);
   }
-  return best;
-}
+
+  const shapeDetect* slotOf(int kind) const {
+    for (const shapeDetect* s : slots)
+      if (s->whatShape == kind) return s;
+    return nullptr;
+  }
+
+  const shapeMove* nearestFree(const Vec3& from) const {
+    const shapeMove* best = nullptr;
+    float bestDistance = 0;
+    for (const shapeMove* s : shapes) {
+      const shapeDetect* slot = slotOf(s->whatShape);
+      if (slot && slot->whatStage >= 2) continue;
+      const float d = sqrMagnitude(flat(s->transform().position() - from));
+      if (!best || d < bestDistance) best = s, bestDistance = d;
+    }
+    return best;
+  }
+};
 
 class FinderPlan final : public Plan {
  public:
@@ -56,20 +75,22 @@ class FinderPlan final : public Plan {
 
   void play(PlanFrame& f) override {
     Transform* root = f.self ? f.self->rootTransform.get() : nullptr;
-    if (!root || f.self->isDead) {
+    const GameObject* fieldRoot = f.match ? f.match->finderGame.get() : nullptr;
+    if (!root || !fieldRoot || f.self->isDead) {
       f.controls.stick(Vec2(0, 0));
       return;
     }
     sway(f.dt);
     const Vec3 me = root->position();
-    Vec2 aim = f.self->inShape ? deliver(f, me) : chase(f, me);
-    aim = dodge(f.engine, me, aim);
+    const FieldView field(*fieldRoot, side_);
+    Vec2 aim = f.self->inShape ? deliver(f, field, me) : chase(f, field, me);
+    aim = dodge(field, me, aim);
     f.controls.stick(aim == Vec2(0, 0) ? aim : normalized(aim + sway_));
   }
 
  private:
-  Vec2 chase(PlanFrame& f, const Vec3& me) {
-    const shapeMove* s = nearestFree(f.engine, side_, me);
+  Vec2 chase(PlanFrame& f, const FieldView& field, const Vec3& me) {
+    const shapeMove* s = field.nearestFree(me);
     if (!s) return Vec2(0, 0);
     const Vec3 at = s->transform().position();
     if (sqrMagnitude(flat(at - chasing_)) > 1) {
@@ -86,16 +107,15 @@ class FinderPlan final : public Plan {
   }
 
   // Straight into the slot's zone; it lies against the side wall.
-  Vec2 deliver(PlanFrame& f, const Vec3& me) {
-    const shapeDetect* slot = slotOf(f.engine, side_, f.self->currentShape);
+  Vec2 deliver(PlanFrame& f, const FieldView& field, const Vec3& me) {
+    const shapeDetect* slot = field.slotOf(f.self->currentShape);
     if (!slot) return Vec2(0, 0);
     lastAim_ = unit(slot->transform().position() - me);
     return lastAim_;
   }
 
-  Vec2 dodge(Engine& e, const Vec3& me, Vec2 aim) const {
-    for (const bombShapeControl* b : e.findObjectsOfType<bombShapeControl>()) {
-      if (!b->isAwake || !b->gameObject().activeInHierarchy()) continue;
+  Vec2 dodge(const FieldView& field, const Vec3& me, Vec2 aim) const {
+    for (const bombShapeControl* b : field.armed) {
       const Vec3 away = flat(me - b->transform().position());
       if (sqrMagnitude(away) > style_.bombFear * style_.bombFear) continue;
       aim = aim + 1.5f * unit(away);
