@@ -43,9 +43,9 @@ inline constexpr float bonusWaitMin = 5, bonusWaitMax = 12;  // s
 
 // The computer finder: it pulls only its root along, so it needs a higher
 // goal speed than a person's stick gives to walk as fast.
-inline constexpr float botMoveSpeed = 7;         // m/s
+inline constexpr float botMoveSpeed = 8.5f;        // m/s
 inline constexpr float botMoveLerp = 0.3f;       // per frame
 inline constexpr float botTurnSpeed = 6;         // per second
-inline constexpr float botMinWait = 0.3f, botMaxWait = 1.2f;  // s after a delivery
+inline constexpr float botMinWait = 0.2f, botMaxWait = 0.6f;  // s after a delivery
 
 }  // namespace pd::finder_tuning
