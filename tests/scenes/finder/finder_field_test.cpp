@@ -25,6 +25,7 @@
 #include "platform/test/headless_runner.h"
 #include "scenes/register_scenes.h"
 #include "scenes/scene_names.h"
+#include "tests/support/key_walk.h"
 #include "tests/support/stick_walk.h"
 
 namespace pd {
@@ -190,6 +191,8 @@ TEST_F(FinderField, TheComputerDeliversShapesOnItsOwn) {
   EXPECT_TRUE(runner.until([&] { return gc->sliceFill2 >= 25; }, 20));
   EXPECT_EQ(gc->sliceFill1, 0);
 }
+
+TEST(FinderKeys, EachSideWalksByItsKeys) { testing::expectEachSideWalksByItsKeys(8); }
 
 // The hunter field drops its pickups too; the health one taken by the
 // computer adds to bar 2.
