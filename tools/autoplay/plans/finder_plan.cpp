@@ -39,15 +39,21 @@ struct FieldView {
   std::vector<const shapeMove*> shapes;
   std::vector<const bombShapeControl*> armed;
 
-  // Read under the field's root: a search of the whole scene every frame
-  // would cost more than the game.
+  // Read from the field root's own children and its "Shapes" folder: a
+  // search of the whole tree every frame would cost more than the game.
   FieldView(const GameObject& field, int side) {
-    for (const shapeDetect* s : field.getComponentsInChildren<shapeDetect>())
-      if (s->whatBase == side) slots.push_back(s);
-    for (const shapeMove* s : field.getComponentsInChildren<shapeMove>())
-      if (s->whatBase == side && !s->inHand) shapes.push_back(s);
-    for (const bombShapeControl* b : field.getComponentsInChildren<bombShapeControl>())
-      if (b->isAwake) armed.push_back(b);
+    const Transform& root = field.transform();
+    for (const Transform* t : root.children()) {
+      const GameObject& g = t->gameObject();
+      if (!g.activeInHierarchy()) continue;
+      if (const auto* s = g.getComponent<shapeDetect>(); s && s->whatBase == side) slots.push_back(s);
+      if (const auto* b = g.getComponent<bombShapeControl>(); b && b->isAwake) armed.push_back(b);
+    }
+    if (const Transform* folder = root.find("Shapes"))
+      for (const Transform* t : folder->children()) {
+        const auto* s = t->gameObject().getComponent<shapeMove>();
+        if (s && s->whatBase == side && !s->inHand && t->gameObject().activeInHierarchy()) shapes.push_back(s);
+      }
   }
 
   const shapeDetect* slotOf(int kind) const {
