@@ -5,6 +5,7 @@
 #include "core/avatar/apr_controller.h"
 #include "core/avatar/body_steering.h"
 #include "core/avatar/flat.h"
+#include "core/helpers/nearest.h"
 #include "minigames_first/finder/shape_move.h"
 #include "platform/core/engine.h"
 
@@ -34,20 +35,14 @@ Routine finderBotController::targetLoop() {
 // Only shapes it may pick up now: one knocked free is out of reach for a
 // second.
 Transform* finderBotController::nearestShape() const {
-  const Vec3 at = transform().position();
-  Transform* best = nullptr;
-  float bestDistance = 0;
+  std::vector<Ref<Transform>> free;
   for (const Ref<Transform>& s : shapes) {
     Transform* t = s.get();
     if (!t || !t->gameObject().activeInHierarchy()) continue;
     if (auto* mover = t->gameObject().getComponent<pd::shapeMove>(); mover && mover->inHand) continue;
-    const float d = sqrMagnitude(flat(t->position() - at));
-    if (!best || d < bestDistance) {
-      best = t;
-      bestDistance = d;
-    }
+    free.push_back(s);
   }
-  return best;
+  return nearestTo(transform().position(), free);
 }
 
 void finderBotController::shapeOnHand(Transform* whatShape) {

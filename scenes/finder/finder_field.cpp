@@ -18,6 +18,7 @@
 #include "platform/nav/navigation_world.h"
 #include "platform/physics/configurable_joint.h"
 #include "platform/render/particles.h"
+#include "scenes/avatar/carry_arms.h"
 #include "scenes/avatar/party_avatar.h"
 #include "scenes/finder/finder_parts.h"
 #include "scenes/finder/finder_tuning.h"
@@ -60,12 +61,7 @@ void buildWalls(Engine& e, Transform& root, const FinderFieldLayout& l) {
 }
 
 void holdWithArms(PlayerSettings& hub) {
-  auto joint = [](const Ref<GameObject>& part) { return part ? part->getComponent<ConfigurableJoint>() : nullptr; };
-  hub.rightArmJoint = joint(hub.UpperRightArm);
-  hub.leftArmJoint = joint(hub.UpperLeftArm);
-  hub.rightArmJoint2 = joint(hub.LowerRightArm);
-  hub.leftArmJoint2 = joint(hub.LowerLeftArm);
-  hub.baseQuatRight = hub.baseQuatLeft = hub.baseQuatRight2 = hub.baseQuatLeft2 = quat::identity;
+  carryWithArms(hub);
   hub.targetQuatRight2 = hub.targetQuatLeft2 = kHoldArm;
 }
 

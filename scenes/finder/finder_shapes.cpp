@@ -14,6 +14,7 @@
 #include "scenes/finder/finder_parts.h"
 #include "scenes/finder/finder_tuning.h"
 #include "scenes/hammer/hammer_parts.h"
+#include "scenes/roaming/roamer_parts.h"
 
 namespace pd {
 
@@ -87,24 +88,13 @@ shapeMove* buildShape(Engine& e, Transform& parent, int side, int kind, const Ve
   rb->setConstraints(RigidbodyConstraints::FreezeRotation);
   rb->setDrag(1.5f);
   auto* agent = g->addComponent<NavMeshAgent>();
-  agent->speed = shapeSpeed;
-  agent->acceleration = shapeAcceleration;
-  agent->radius = shapeRadius;
-  agent->height = 0.5f;
-  agent->updateRotation = false;
   auto* mover = g->addComponent<shapeMove>();
   mover->whatBase = side;
   mover->whatShape = kind;
   mover->inField = true;
   mover->rb = rb;
   mover->col = col;
-  mover->agent = agent;
-  mover->extraRotationSpeed = extraRotationSpeed;
-  mover->targetRadius = targetRadius;
-  mover->runTargetRadius = runTargetRadius;
-  mover->closeDist = closeDist;
-  mover->timeMin = timeMin;
-  mover->timeMax = timeMax;
+  tuneRoamer(*mover, *agent, shapeRoaming);
 
   // Bombs and pickups feel a carried shape through this box; it rides as a
   // trigger, so the carrier's own body never bumps into it.
@@ -135,13 +125,8 @@ shapeMove* buildShape(Engine& e, Transform& parent, int side, int kind, const Ve
   trail->setActive(false);
   mover->trailGame = trail;
 
-  GameObject* zone = e.createObject("RunDetect", &g->transform());
-  zone->layer = layers.zone;
-  auto* zoneBox = zone->addComponent<BoxCollider>();
-  zoneBox->setSize(Vec3(2 * zoneRadius, zoneHeight, 2 * zoneRadius));
-  zoneBox->setCenter(Vec3(0, zoneLift + zoneHeight / 2, 0));
-  zoneBox->setTrigger(true);
-  auto* detect = zone->addComponent<shapeRunDetect>();
+  GameObject& zone = nearbyZone(e, g->transform(), zoneRadius, zoneLift, zoneHeight, layers.zone)->gameObject();
+  auto* detect = zone.addComponent<shapeRunDetect>();
   detect->shapeMove = mover;
   mover->runDetect = detect;
   return mover;

@@ -3,6 +3,8 @@
 // faster than a shape runs, a shape flees once when its player comes close
 // and can then be caught, and a round takes eight deliveries a side unless
 // the rocket settles it first.
+#include "scenes/roaming/roamer_parts.h"
+
 namespace pd::finder_tuning {
 
 // Shapes.
@@ -19,6 +21,8 @@ inline constexpr float zoneLift = 0.3f;          // m, its bottom above the shap
 inline constexpr float zoneHeight = 1.4f;        // m
 inline constexpr float closeDist = 2.5f * 2.5f;  // m², a player this near is fled from
 inline constexpr float extraRotationSpeed = 6;   // per second
+inline constexpr RoamerTuning shapeRoaming{shapeSpeed, shapeAcceleration, shapeRadius, 0.5f, extraRotationSpeed,
+                                           targetRadius, runTargetRadius, closeDist, timeMin, timeMax};
 
 // The carrier.
 inline constexpr float shapeFreeForce = 0.5f;    // times the flat way to the centre, m/s

@@ -4,7 +4,6 @@
 // notices a new nearest shape only a moment later, and its thumb sways a
 // little.
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include "core/avatar/flat.h"
@@ -16,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "tools/autoplay/plan.h"
+#include "tools/autoplay/plans/thumb_sway.h"
 
 namespace pd {
 
@@ -77,7 +77,7 @@ struct FieldView {
 
 class FinderPlan final : public Plan {
  public:
-  FinderPlan(int side, uint64_t seed) : side_(side), rng_(static_cast<uint32_t>(seed)) {}
+  FinderPlan(int side, uint64_t seed) : side_(side), sway_(seed, style_.wobble, style_.swaySeconds) {}
 
   void play(PlanFrame& f) override {
     Transform* root = f.self ? f.self->rootTransform.get() : nullptr;
@@ -86,12 +86,12 @@ class FinderPlan final : public Plan {
       f.controls.stick(Vec2(0, 0));
       return;
     }
-    sway(f.dt);
+    sway_.step(f.dt);
     const Vec3 me = root->position();
     const FieldView field(*fieldRoot, side_);
     Vec2 aim = f.self->inShape ? deliver(f, field, me) : chase(f, field, me);
     aim = dodge(field, me, aim);
-    f.controls.stick(aim == Vec2(0, 0) ? aim : normalized(aim + sway_));
+    f.controls.stick(aim == Vec2(0, 0) ? aim : normalized(aim + sway_.now()));
   }
 
  private:
@@ -129,21 +129,12 @@ class FinderPlan final : public Plan {
     return aim;
   }
 
-  void sway(float dt) {
-    untilSway_ -= dt;
-    if (untilSway_ > 0) return;
-    std::uniform_real_distribution<float> u(-style_.wobble, style_.wobble);
-    sway_ = Vec2(u(rng_), u(rng_));
-    untilSway_ = style_.swaySeconds;
-  }
-
   FinderStyle style_;
   int side_;
-  std::mt19937 rng_;
-  Vec2 sway_{0, 0};
+  ThumbSway sway_;
   Vec2 lastAim_{0, 0};
   Vec3 chasing_{0};
-  float untilSway_ = 0, untilTurn_ = 0;
+  float untilTurn_ = 0;
 };
 
 }  // namespace
