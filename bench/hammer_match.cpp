@@ -27,6 +27,7 @@ constexpr Game Games[] = {
     {5, "catcher"},
     {6, "bomber"},
     {7, "shooter"},
+    {8, "finder"},
     {10, "drop"},
     {13, "runner"},
     {14, "fighter"},

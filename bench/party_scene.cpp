@@ -32,6 +32,7 @@ constexpr FieldGame kFieldGames[] = {
     {5, "catcher", scene_names::Game},
     {6, "bomber", scene_names::Game},
     {7, "shooter", scene_names::Game},
+    {8, "finder", scene_names::Game},
     {10, "drop", scene_names::Game},
     {13, "runner", scene_names::Game2},
     {14, "fighter", scene_names::Game2},

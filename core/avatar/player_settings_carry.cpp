@@ -211,12 +211,14 @@ void PlayerSettings::releaseShape(const Vec3& velocityChange) {
   inShape = false;
   if (aprController) aprController->inShape = false;
   shapeFreeVector = velocityChange;
-  if (Transform* shape = shapeHand.get()) {
-    shape->setParent(shapeMainParent.get());
+  // The mover makes the shape dynamic first: a kinematic body would drop
+  // the velocity change.
+  Transform* shape = shapeHand.get();
+  if (shape) shape->setParent(shapeMainParent.get());
+  if (shapeMove) shapeMove->shapeFree();
+  if (shape)
     if (Rigidbody* rb = shape->gameObject().getComponent<Rigidbody>())
       rb->addForce(velocityChange, ForceMode::VelocityChange);
-  }
-  if (shapeMove) shapeMove->shapeFree();
 }
 
 void PlayerSettings::dragEffects() {

@@ -30,7 +30,7 @@ constexpr std::array<GameRow, 14> kGames = {{
     {G::Bomber, "bomber", sn::Game, sn::GameIndex, G::Bomber, kPartyRoundsToWin, C::Bomber, F::Players, 5, true},
     {G::Shooter, "shooter", sn::Game, sn::GameIndex, G::Shooter, kPartyRoundsToWin, C::Shooter, F::RoofPlayers, 6,
      true},
-    {G::Finder, "finder", sn::Game, sn::GameIndex, G::Finder, kPartyRoundsToWin, C::Joysticks, F::Players, 7, false},
+    {G::Finder, "finder", sn::Game, sn::GameIndex, G::Finder, kPartyRoundsToWin, C::Joysticks, F::Players, 7, true},
     // A party scene sets up a stored 9 as the car drop.
     {G::Boxing, "boxing", sn::Boxing, sn::BoxingIndex, G::Drop, kBoxingRoundsToWin, C::Joysticks, F::OwnScene, 8,
      true},

@@ -6,6 +6,7 @@
 #include "minigames_first/finder/bomb_shape_control.h"
 #include "minigames_first/finder/finder_bot_controller.h"
 #include "minigames_first/finder/finder_control.h"
+#include "platform/diag/log.h"
 
 namespace pd {
 
@@ -15,6 +16,9 @@ void FinderMatch::setUp(GameControl& gc, bool onePlayer) {
   gc.with(PD_FIELD(gc, camControl), [](cameraFollow& c) { c.inFinder = true; });
   gc.useTriplet(gc.playerSettingsFinder1, gc.playerSettingsFinder2, gc.playerSettingsFinderBot);
   if (!onePlayer) return;
+  // Without one the avatar's calls to it are skipped; said here, once.
+  if (PlayerSettings* bot = gc.playerSettingsFinderBot.get(); bot && !bot->finderBotController)
+    log::warning("finder", "the computer's avatar '" + bot->name() + "' has no finderBotController");
   gc.with(PD_FIELD(gc, finderControl), [](pd::finderControl& f) { f.setBot(); });
   for (auto& shape : gc.bombShapes) gc.with(shape, "bombShapes[]", [](bombShapeControl& b) { b.inBot = true; });
 }

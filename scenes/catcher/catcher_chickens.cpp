@@ -13,6 +13,7 @@
 #include "scenes/catcher/catcher_parts.h"
 #include "scenes/catcher/catcher_tuning.h"
 #include "scenes/hammer/hammer_parts.h"
+#include "scenes/roaming/roamer_parts.h"
 
 namespace pd {
 
@@ -97,23 +98,12 @@ chickenMove* buildChicken(Engine& e, Transform& parent, const Vec3& at, const Ch
   // It flies upright into the cage and lands on its feet.
   rb->setConstraints(RigidbodyConstraints::FreezeRotation);
   auto* agent = g->addComponent<NavMeshAgent>();
-  agent->speed = chickenSpeed;
-  agent->acceleration = chickenAcceleration;
-  agent->radius = chickenRadius;
-  agent->height = 0.5f;
-  agent->updateRotation = false;
   auto* mover = g->addComponent<chickenMove>();
   mover->inField = true;
   mover->rb = rb;
   mover->col = col;
-  mover->agent = agent;
   mover->force = throwForce;
-  mover->extraRotationSpeed = extraRotationSpeed;
-  mover->targetRadius = targetRadius;
-  mover->runTargetRadius = runTargetRadius;
-  mover->closeDist = closeDist;
-  mover->timeMin = timeMin;
-  mover->timeMax = timeMax;
+  tuneRoamer(*mover, *agent, chickenRoaming);
   for (const AudioClipPtr& c : sounds.clucks) mover->chickenClips.push_back(c);
   mover->handSound = soundSource(e, g->transform(), "chickenHand", 0.4f);
   mover->chickenThrow = soundSource(e, g->transform(), "chickenTake", 0.3f);
@@ -136,14 +126,8 @@ chickenMove* buildChicken(Engine& e, Transform& parent, const Vec3& at, const Ch
   hop->jumpPart = dust;
   mover->colorAnim = buildWings(e, g->transform());
 
-  GameObject* zone = e.createObject("RunDetect", &g->transform());
-  // Lifted clear of the floor: a zone resting on the ground would be a
-  // contact pair every step for nothing.
-  auto* box = zone->addComponent<BoxCollider>();
-  box->setSize(Vec3(2 * zoneRadius, zoneHeight, 2 * zoneRadius));
-  box->setCenter(Vec3(0, zoneLift + zoneHeight / 2, 0));
-  box->setTrigger(true);
-  auto* detect = zone->addComponent<runDetect>();
+  GameObject& zone = nearbyZone(e, g->transform(), zoneRadius, zoneLift, zoneHeight)->gameObject();
+  auto* detect = zone.addComponent<runDetect>();
   detect->chickenMove = mover;
   mover->runDetect = detect;
   return mover;

@@ -15,6 +15,7 @@
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/nav/navigation_world.h"
 #include "platform/physics/configurable_joint.h"
+#include "scenes/avatar/carry_arms.h"
 #include "scenes/avatar/party_avatar.h"
 #include "scenes/catcher/catcher_parts.h"
 #include "scenes/catcher/catcher_tuning.h"
@@ -75,12 +76,7 @@ std::vector<Vec3> chickenStarts(const CatcherFieldLayout& l) {
 }
 
 void holdWithArms(PlayerSettings& hub) {
-  auto joint = [](const Ref<GameObject>& part) { return part ? part->getComponent<ConfigurableJoint>() : nullptr; };
-  hub.rightArmJoint = joint(hub.UpperRightArm);
-  hub.leftArmJoint = joint(hub.UpperLeftArm);
-  hub.rightArmJoint2 = joint(hub.LowerRightArm);
-  hub.leftArmJoint2 = joint(hub.LowerLeftArm);
-  hub.baseQuatRight = hub.baseQuatLeft = hub.baseQuatRight2 = hub.baseQuatLeft2 = quat::identity;
+  carryWithArms(hub);
   hub.targetQuatRight = hub.targetQuatLeft = kHoldArm;
 }
 

@@ -3,6 +3,8 @@
 // faster than a chicken runs, a chicken flees once when someone comes close
 // and can then be caught, a throw from the door zone comes down inside the
 // cage, and a round takes four deliveries.
+#include "scenes/roaming/roamer_parts.h"
+
 namespace pd::catcher_tuning {
 
 // Chickens.
@@ -22,6 +24,9 @@ inline constexpr float closeDist = 3.2f * 3.2f; // m², a player this near is fl
 inline constexpr float extraRotationSpeed = 8;  // per second
 inline constexpr float throwForce = 4.5f;       // m/s, the throw's velocity change
 inline constexpr float bodyRadius = 0.2f;       // m, the collider
+inline constexpr RoamerTuning chickenRoaming{chickenSpeed, chickenAcceleration, chickenRadius, 0.5f,
+                                             extraRotationSpeed, targetRadius, runTargetRadius, closeDist,
+                                             timeMin, timeMax};
 
 // The computer catcher. It pulls only its root along, so it needs a higher
 // goal speed than a person's stick gives to walk as fast.

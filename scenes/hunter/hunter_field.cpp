@@ -12,6 +12,8 @@
 #include "minigames_first/hunter/hunter_bot_controller.h"
 #include "minigames_first/hunter/pin_spawn_control.h"
 #include "minigames_first/hunter/pinata_checker.h"
+#include "minigames_first/finder/power_up_spawn.h"
+#include "minigames_first/finder/shape_bonus_control.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/configurable_joint.h"
@@ -19,6 +21,7 @@
 #include "platform/render/renderer.h"
 #include "scenes/avatar/party_avatar.h"
 #include "scenes/crates/prop_templates.h"
+#include "scenes/finder/finder_parts.h"
 #include "scenes/hammer/hammer_field.h"
 #include "scenes/hammer/hammer_parts.h"
 #include "scenes/hunter/hunter_parts.h"
@@ -154,6 +157,22 @@ int arrowStock() {
   return perBow(playerSpawnTime) + std::max(perBow(playerSpawnTime), perBow(botSpawnTime)) + kArrowsInPinatas;
 }
 
+// The fire-arrow, health and speed-up pickups, dropped in one by one.
+void buildPickups(Engine& e, Transform& root, const HunterAvatars& a, const HunterFieldLayout& l) {
+  GameObject* holder = e.createObject("PowerUpSpawn", &root);
+  auto* spawn = holder->addComponent<PowerUpSpawn>();
+  spawn->bonusWaitMin = hunter_tuning::bonusWaitMin;
+  spawn->bonusWaitMax = hunter_tuning::bonusWaitMax;
+  const FinderAvatars avatars{a.p1, a.p2, a.bot};
+  for (PickupKind kind : {PickupKind::FireArrow, PickupKind::Health, PickupKind::SpeedUp})
+    spawn->bonuses.emplace_back(&buildPickup(e, holder->transform(), kind, avatars)->gameObject());
+  for (const Vec3& at : {Vec3(-0.4f, 0, -0.5f), Vec3(0.4f, 0, 0.5f), Vec3(0, 0, 0)}) {
+    GameObject* spot = e.createObject("BonusSpot", &root);
+    spot->transform().setLocalPosition(Vec3(at.x * l.halfWidth, 0, at.z * l.halfDepth));
+    spawn->bonusBornPoses.emplace_back(&spot->transform());
+  }
+}
+
 }  // namespace
 
 GameObject* buildHunterField(Engine& e, GameControl& gc, const HunterFieldLayout& l, const HunterSticks& sticks) {
@@ -207,6 +226,7 @@ GameObject* buildHunterField(Engine& e, GameControl& gc, const HunterFieldLayout
   buildBursts(e, t, kPinataBursts, *pools);
   buildBot(e, t, gc, *bot, *p1);
   field->botController = gc.hunterBot;
+  buildPickups(e, t, avatars, l);
   e.endBuild();
   return root;
 }

@@ -40,4 +40,8 @@ inline constexpr float botTurnSpeed = 6;   // per second
 inline constexpr float radarRadius = 3;      // metres
 inline constexpr float radarCheckTime = 0.2f;  // seconds between looks at the nearest
 
+// The pickups: each of the three comes once a round.
+inline constexpr float bonusWaitMin = 6;   // seconds
+inline constexpr float bonusWaitMax = 14;
+
 }  // namespace pd::hunter_tuning

@@ -23,6 +23,7 @@
 #include "scenes/cars/drop_field.h"
 #include "scenes/cars/soccer_field.h"
 #include "scenes/catcher/catcher_field.h"
+#include "scenes/finder/finder_field.h"
 #include "scenes/hammer/hammer_field.h"
 #include "scenes/hunter/hunter_field.h"
 #include "scenes/party/party_fields.h"
@@ -35,6 +36,10 @@ namespace pd {
 namespace {
 void hammerField(PartySceneKit& kit, GameControl& gc) {
   buildHammerField(kit.engine, gc, {}, HammerSticks{kit.joystickP1, kit.joystickP2});
+}
+
+void finderField(PartySceneKit& kit, GameControl& gc) {
+  buildFinderField(kit.engine, gc, {}, FinderSticks{kit.joystickP1, kit.joystickP2});
 }
 
 void hunterField(PartySceneKit& kit, GameControl& gc) {
@@ -168,7 +173,7 @@ constexpr PartyField kFirstSceneFields[] = {
     {GameId::Catcher, catcherField, catcher},
     {GameId::Bomber, bomberField, bomber},
     {GameId::Shooter, shooterField, shooter},
-    {GameId::Finder, nullptr, finder},
+    {GameId::Finder, finderField, finder},
     {GameId::Drop, dropField, drop},
 };
 

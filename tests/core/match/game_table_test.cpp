@@ -45,6 +45,7 @@ const std::set<int> kBuilt = {
     5,   // catcher
     6,   // bomber
     7,   // shooter
+    8,   // finder
     9,   // boxing
     10,  // car drop
     12,  // restaurant

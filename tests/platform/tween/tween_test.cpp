@@ -4,6 +4,8 @@
 #include "platform/diag/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/test/headless_runner.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/tween/body_tweens.h"
 #include "platform/tween/tweens.h"
 
 using namespace pd;
@@ -197,6 +199,23 @@ TEST_F(TweenTest, LookAtAndJumpReachTheirEnds) {
   }
   EXPECT_FLOAT_EQ(highest, 2) << "fewer than one jump counts as one";
   EXPECT_NEAR(distance(hopper.position(), Vec3(4, 0, 0)), 0, 1e-5);
+}
+
+// The body's own hop: it ends on the point and, with 0 jumps asked, still
+// makes one arc of the given height; contacts on the way stay live because
+// the body is moved, not teleported past them.
+TEST_F(TweenTest, BodyJumpEndsOnThePointWithOneHopAtLeast) {
+  GameObject* g = e.createObject("body");
+  auto* rb = g->addComponent<Rigidbody>();
+  rb->setKinematic(true);
+  float highest = 0;
+  tween::jump(*rb, Vec3(2, 0, 0), 0.5f, 0, 1).setEase(Ease::Linear);
+  for (int i = 0; i < 10; ++i) {
+    runner.frames(1);
+    highest = std::max(highest, g->transform().position().y);
+  }
+  EXPECT_FLOAT_EQ(highest, 0.5f);
+  EXPECT_NEAR(distance(g->transform().position(), Vec3(2, 0, 0)), 0, 1e-4f);
 }
 
 TEST_F(TweenTest, MaterialColourAndCameraFieldOfView) {

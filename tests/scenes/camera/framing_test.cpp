@@ -46,6 +46,7 @@ const FramedGame kFramedGames[] = {
     {5, "catcher"},
     {6, "bomber"},
     {7, "shooter"},
+    {8, "finder"},
     {10, "drop"},
     {13, "runner"},
     {14, "fighter"},

@@ -6,7 +6,6 @@
 // sways a little.
 #include <cmath>
 #include <optional>
-#include <random>
 
 #include "core/avatar/flat.h"
 #include "core/avatar/player_settings.h"
@@ -15,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "tools/autoplay/plan.h"
+#include "tools/autoplay/plans/thumb_sway.h"
 
 namespace pd {
 
@@ -53,7 +53,7 @@ const doorControl* ownDoor(Engine& e, int side) {
 
 class CatcherPlan final : public Plan {
  public:
-  CatcherPlan(int side, uint64_t seed) : side_(side), rng_(static_cast<uint32_t>(seed)) {}
+  CatcherPlan(int side, uint64_t seed) : side_(side), sway_(seed, style_.wobble, style_.swaySeconds) {}
 
   void play(PlanFrame& f) override {
     Transform* root = f.self ? f.self->rootTransform.get() : nullptr;
@@ -61,7 +61,7 @@ class CatcherPlan final : public Plan {
       f.controls.stick(Vec2(0, 0));
       return;
     }
-    sway(f.dt);
+    sway_.step(f.dt);
     const Vec3 me = root->position();
     Vec2 aim(0, 0);
     if (f.self->inHand)
@@ -69,7 +69,7 @@ class CatcherPlan final : public Plan {
     else
       aim = chase(f, me);
     pushing_ = f.self->inHand ? pushing_ : 0;
-    f.controls.stick(aim == Vec2(0, 0) ? aim : normalized(aim + sway_));
+    f.controls.stick(aim == Vec2(0, 0) ? aim : normalized(aim + sway_.now()));
   }
 
  private:
@@ -116,22 +116,13 @@ class CatcherPlan final : public Plan {
     return lastAim_;
   }
 
-  void sway(float dt) {
-    untilSway_ -= dt;
-    if (untilSway_ > 0) return;
-    std::uniform_real_distribution<float> u(-style_.wobble, style_.wobble);
-    sway_ = Vec2(u(rng_), u(rng_));
-    untilSway_ = style_.swaySeconds;
-  }
-
   CatcherStyle style_;
   int side_;
-  std::mt19937 rng_;
-  Vec2 sway_{0, 0};
+  ThumbSway sway_;
   Vec2 lastAim_{0, 0};
   Vec3 chasing_{0};
   std::optional<Vec3> doorAt_;
-  float untilSway_ = 0, untilTurn_ = 0, pushing_ = 0;
+  float untilTurn_ = 0, pushing_ = 0;
   bool entering_ = false;
 };
 
