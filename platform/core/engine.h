@@ -114,7 +114,7 @@ class Engine {
   bool findable(const Component& c) const;
   void runFixedStep();
   template <class F>
-  void dispatch(F&& call);
+  void dispatch(std::vector<Component*>& list, F&& call);
   void destroyNow(GameObject& obj);
   void buryTheDead();
   void destroyComponentNow(Component& c);
@@ -125,6 +125,8 @@ class Engine {
   Random random_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order
+  // Those with a fixed update, an update, a late update; creation order.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Component*> startQueue_;
   size_t startHead_ = 0;
   struct PendingDestroy {
