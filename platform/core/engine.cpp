@@ -27,6 +27,7 @@ Engine::~Engine() {
   routines_.reset();
   invoker_.reset();
   components_.clear();
+  typeSearches_.clear();
   fixedUpdaters_.clear();
   updaters_.clear();
   lateUpdaters_.clear();
@@ -71,6 +72,7 @@ GameObject* Engine::createObject(const std::string& name, Transform* parent) {
 
 void Engine::registerComponent(Component* c) {
   components_.push_back(c);
+  ++componentsVersion_;
   const unsigned calls = c->frameCalls();
   if (calls & Component::FixedUpdateCall) fixedUpdaters_.push_back(c);
   if (calls & Component::UpdateCall) updaters_.push_back(c);
@@ -360,6 +362,7 @@ void Engine::destroyNow(GameObject& root) {
 void Engine::buryTheDead() {
   if (graveyard_.empty() && objectGraveyard_.empty()) return;
   auto dead = [](Component* c) { return c->gameObject_ == nullptr; };
+  ++componentsVersion_;
   for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
     list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
   startQueue_.erase(std::remove_if(startQueue_.begin() + static_cast<long>(startHead_), startQueue_.end(), dead),

@@ -43,15 +43,15 @@ class Engine {
   std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
   template <class T>
   T* findObjectOfType() const {
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && findable(*c)) return t;
+    for (const Found& f : ofType<T>())
+      if (findable(*f.component)) return static_cast<T*>(f.typed);
     return nullptr;
   }
   template <class T>
   std::vector<T*> findObjectsOfType() const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && findable(*c)) out.push_back(t);
+    for (const Found& f : ofType<T>())
+      if (findable(*f.component)) out.push_back(static_cast<T*>(f.typed));
     return out;
   }
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
@@ -110,6 +110,27 @@ class Engine {
   std::function<void()> afterFixedStep;
 
  private:
+  // The components of one type, found once for each set of components:
+  // the search is a dynamic cast of every component.
+  struct Found {
+    Component* component;
+    void* typed;  // the same, as the searched type
+  };
+  struct TypeSearch {
+    uint64_t seen = 0;
+    std::vector<Found> found;
+  };
+  template <class T>
+  const std::vector<Found>& ofType() const {
+    TypeSearch& s = typeSearches_[std::type_index(typeid(T))];
+    if (s.seen != componentsVersion_) {
+      s.found.clear();
+      for (Component* c : components_)
+        if (auto* t = dynamic_cast<T*>(c)) s.found.push_back({c, t});
+      s.seen = componentsVersion_;
+    }
+    return s.found;
+  }
   uint64_t hierarchyEpoch_ = 1;
   bool findable(const Component& c) const;
   void runFixedStep();
@@ -127,6 +148,8 @@ class Engine {
   std::vector<Component*> components_;  // creation order
   // Those with a fixed update, an update, a late update; creation order.
   std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+  uint64_t componentsVersion_ = 1;  // changes as components come and go
+  mutable std::map<std::type_index, TypeSearch> typeSearches_;
   std::vector<Component*> startQueue_;
   size_t startHead_ = 0;
   struct PendingDestroy {

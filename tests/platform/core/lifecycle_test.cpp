@@ -164,6 +164,22 @@ TEST_F(LifecycleTest, FindersSeeActiveObjectsOnlyInCreationOrder) {
   EXPECT_EQ(all[1]->name(), "three");
   EXPECT_EQ(e.findByName("two"), nullptr);
   EXPECT_EQ(e.findObjectOfType<Recorder>()->name(), "one");
+
+  // Searches are kept between changes; every change must show at once.
+  auto names = [&] {
+    std::string out;
+    for (Recorder* r : e.findObjectsOfType<Recorder>()) out += r->name() + " ";
+    return out;
+  };
+  e.findByName("three")->addComponent<Recorder>(journal);
+  e.createObject("four")->addComponent<Recorder>(journal);
+  EXPECT_EQ(names(), "one three three four ");
+  e.findByName("one")->setActive(false);
+  EXPECT_EQ(names(), "three three four ");
+  e.destroy(e.findByName("three"));
+  runner.frames(1);
+  EXPECT_EQ(names(), "four ");
+  EXPECT_EQ(e.findObjectOfType<Recorder>()->name(), "four");
 }
 
 TEST(Transform, WorldPoseComposesThroughScaledRotatedParents) {
