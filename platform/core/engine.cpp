@@ -72,7 +72,6 @@ GameObject* Engine::createObject(const std::string& name, Transform* parent) {
 
 void Engine::registerComponent(Component* c) {
   components_.push_back(c);
-  ++componentsVersion_;
   const unsigned calls = c->frameCalls();
   if (calls & Component::FixedUpdateCall) fixedUpdaters_.push_back(c);
   if (calls & Component::UpdateCall) updaters_.push_back(c);
@@ -362,7 +361,7 @@ void Engine::destroyNow(GameObject& root) {
 void Engine::buryTheDead() {
   if (graveyard_.empty() && objectGraveyard_.empty()) return;
   auto dead = [](Component* c) { return c->gameObject_ == nullptr; };
-  ++componentsVersion_;
+  ++burials_;
   for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
     list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
   startQueue_.erase(std::remove_if(startQueue_.begin() + static_cast<long>(startHead_), startQueue_.end(), dead),
