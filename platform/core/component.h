@@ -59,9 +59,16 @@ class Component : public Object {
   virtual void onJointBreak(float /*force*/) {}
 
   // The per-frame methods this component's type overrides, as a set of
-  // `FrameCall`s: the engine calls only those. A type that cannot tell gets
-  // them all.
-  enum FrameCall : unsigned { FixedUpdateCall = 1, UpdateCall = 2, LateUpdateCall = 4, EveryFrameCall = 7 };
+  // `FrameCall`s: the engine makes only those calls, and tests visibility
+  // only for renderers someone on their object listens to. A type that
+  // cannot tell gets them all.
+  enum FrameCall : unsigned {
+    FixedUpdateCall = 1,
+    UpdateCall = 2,
+    LateUpdateCall = 4,
+    VisibilityCall = 8,  // onBecameVisible or onBecameInvisible
+    EveryFrameCall = 15
+  };
   virtual unsigned frameCalls() const { return EveryFrameCall; }
 
   // Names callable by delayed calls, animation events and messages.
@@ -113,6 +120,11 @@ template <class T>
 concept plainLateUpdate = requires {
   { &T::lateUpdate } -> std::same_as<void (Component::*)()>;
 };
+template <class T>
+concept plainVisibility = requires {
+  { &T::onBecameVisible } -> std::same_as<void (Component::*)()>;
+  { &T::onBecameInvisible } -> std::same_as<void (Component::*)()>;
+};
 }  // namespace detail
 
 // Gives a component type its copy for instantiate, and tells the engine
@@ -127,7 +139,8 @@ class ComponentOf : public Base {
   unsigned frameCalls() const override {
     return (detail::plainFixedUpdate<Derived> ? 0u : Component::FixedUpdateCall) |
            (detail::plainUpdate<Derived> ? 0u : Component::UpdateCall) |
-           (detail::plainLateUpdate<Derived> ? 0u : Component::LateUpdateCall);
+           (detail::plainLateUpdate<Derived> ? 0u : Component::LateUpdateCall) |
+           (detail::plainVisibility<Derived> ? 0u : Component::VisibilityCall);
   }
 };
 
