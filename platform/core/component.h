@@ -1,6 +1,7 @@
 #pragma once
 // Components carry the game's behaviour; the engine calls their lifecycle
 // methods in creation order.
+#include <concepts>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,19 @@ class Component : public Object {
   // Joint break (delivered by the physics layer).
   virtual void onJointBreak(float /*force*/) {}
 
+  // The per-frame methods this component's type overrides, as a set of
+  // `FrameCall`s: the engine makes only those calls, and tests visibility
+  // only for renderers someone on their object listens to. A type that
+  // cannot tell gets them all.
+  enum FrameCall : unsigned {
+    FixedUpdateCall = 1,
+    UpdateCall = 2,
+    LateUpdateCall = 4,
+    VisibilityCall = 8,  // onBecameVisible or onBecameInvisible
+    EveryFrameCall = 15
+  };
+  virtual unsigned frameCalls() const { return EveryFrameCall; }
+
   // Names callable by delayed calls, animation events and messages.
   virtual void registerMethods(MethodTable&) {}
   const std::function<void(const MethodArg&)>* findMethod(const std::string& name);
@@ -90,13 +104,43 @@ class Component : public Object {
   std::unique_ptr<MethodTable> methods_;
 };
 
-// Gives a component type its copy for instantiate.
+namespace detail {
+// `&T::m` names Component's own method only when no class between them
+// declares one; a private, protected or overloaded `m` fails the test and
+// counts as overridden.
+template <class T>
+concept plainFixedUpdate = requires {
+  { &T::fixedUpdate } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept plainUpdate = requires {
+  { &T::update } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept plainLateUpdate = requires {
+  { &T::lateUpdate } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept plainVisibility = requires {
+  { &T::onBecameVisible } -> std::same_as<void (Component::*)()>;
+  { &T::onBecameInvisible } -> std::same_as<void (Component::*)()>;
+};
+}  // namespace detail
+
+// Gives a component type its copy for instantiate, and tells the engine
+// which per-frame methods it has.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
   using Base::Base;
   std::shared_ptr<Component> cloneComponent() const override {
     return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+  }
+  unsigned frameCalls() const override {
+    return (detail::plainFixedUpdate<Derived> ? 0u : Component::FixedUpdateCall) |
+           (detail::plainUpdate<Derived> ? 0u : Component::UpdateCall) |
+           (detail::plainLateUpdate<Derived> ? 0u : Component::LateUpdateCall) |
+           (detail::plainVisibility<Derived> ? 0u : Component::VisibilityCall);
   }
 };
 

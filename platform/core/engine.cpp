@@ -27,6 +27,10 @@ Engine::~Engine() {
   routines_.reset();
   invoker_.reset();
   components_.clear();
+  typeSearches_.clear();
+  fixedUpdaters_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
   startQueue_.clear();
   // Children before parents so transforms never point at freed parents.
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->transform_ = nullptr;
@@ -68,6 +72,10 @@ GameObject* Engine::createObject(const std::string& name, Transform* parent) {
 
 void Engine::registerComponent(Component* c) {
   components_.push_back(c);
+  const unsigned calls = c->frameCalls();
+  if (calls & Component::FixedUpdateCall) fixedUpdaters_.push_back(c);
+  if (calls & Component::UpdateCall) updaters_.push_back(c);
+  if (calls & Component::LateUpdateCall) lateUpdaters_.push_back(c);
   if (building_ > 0) return;
   GameObject& g = c->gameObject();
   if (!g.activeInHierarchy()) return;
@@ -189,11 +197,11 @@ std::vector<GameObject*> Engine::findAllWithTag(const std::string& tag) const {
 }
 
 template <class F>
-void Engine::dispatch(F&& call) {
+void Engine::dispatch(std::vector<Component*>& list, F&& call) {
   // Components created during the pass wait for the next one.
-  size_t n = components_.size();
-  for (size_t i = 0; i < n && i < components_.size(); ++i) {
-    Component* c = components_[i];
+  size_t n = list.size();
+  for (size_t i = 0; i < n && i < list.size(); ++i) {
+    Component* c = list[i];
     if (c->started_ && !c->pendingDestroy_ && c->isActiveAndEnabled()) call(*c);
   }
 }
@@ -202,7 +210,7 @@ void Engine::runFixedStep() {
   time_.inFixedStep = true;
   time_.fixedTime += time_.fixedDeltaTime;
   time_.fixedStepCount++;
-  dispatch([](Component& c) { c.fixedUpdate(); });
+  dispatch(fixedUpdaters_, [](Component& c) { c.fixedUpdate(); });
   for (auto& m : modules_) m->onPhysicsStep(time_.fixedDeltaTime);
   routines_->resumeFixedWaiters();
   time_.inFixedStep = false;
@@ -227,13 +235,13 @@ void Engine::frame(float realDelta) {
   }
   if (t.accumulator < 0) t.accumulator = 0;
   flushStarts();
-  dispatch([](Component& c) { c.update(); });
+  dispatch(updaters_, [](Component& c) { c.update(); });
   invoker_->runDue();
   routines_->resumeDue();
   for (auto& m : modules_) m->onTweens();
   for (auto& m : modules_) m->onNavigation();
   for (auto& m : modules_) m->onAnimation();
-  dispatch([](Component& c) { c.lateUpdate(); });
+  dispatch(lateUpdaters_, [](Component& c) { c.lateUpdate(); });
   for (auto& m : modules_) m->onVisibility();
   for (auto& m : modules_) m->onRender();
   processDestroys();
@@ -353,7 +361,9 @@ void Engine::destroyNow(GameObject& root) {
 void Engine::buryTheDead() {
   if (graveyard_.empty() && objectGraveyard_.empty()) return;
   auto dead = [](Component* c) { return c->gameObject_ == nullptr; };
-  components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+  ++burials_;
+  for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+    list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
   startQueue_.erase(std::remove_if(startQueue_.begin() + static_cast<long>(startHead_), startQueue_.end(), dead),
                     startQueue_.end());
   graveyard_.clear();

@@ -43,15 +43,15 @@ class Engine {
   std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
   template <class T>
   T* findObjectOfType() const {
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && findable(*c)) return t;
+    for (const Found& f : ofType<T>())
+      if (findable(*f.component)) return static_cast<T*>(f.typed);
     return nullptr;
   }
   template <class T>
   std::vector<T*> findObjectsOfType() const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && findable(*c)) out.push_back(t);
+    for (const Found& f : ofType<T>())
+      if (findable(*f.component)) out.push_back(static_cast<T*>(f.typed));
     return out;
   }
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
@@ -110,11 +110,35 @@ class Engine {
   std::function<void()> afterFixedStep;
 
  private:
+  // The components of one type, found once and then kept up with the new
+  // ones: the search is a dynamic cast of every component. Burying any
+  // component starts it afresh.
+  struct Found {
+    Component* component;
+    void* typed;  // the same, as the searched type
+  };
+  struct TypeSearch {
+    uint64_t burials = 0;
+    size_t scanned = 0;  // of components_
+    std::vector<Found> found;
+  };
+  template <class T>
+  const std::vector<Found>& ofType() const {
+    TypeSearch& s = typeSearches_[std::type_index(typeid(T))];
+    if (s.burials != burials_) {
+      s.found.clear();
+      s.scanned = 0;
+      s.burials = burials_;
+    }
+    for (; s.scanned < components_.size(); ++s.scanned)
+      if (auto* t = dynamic_cast<T*>(components_[s.scanned])) s.found.push_back({components_[s.scanned], t});
+    return s.found;
+  }
   uint64_t hierarchyEpoch_ = 1;
   bool findable(const Component& c) const;
   void runFixedStep();
   template <class F>
-  void dispatch(F&& call);
+  void dispatch(std::vector<Component*>& list, F&& call);
   void destroyNow(GameObject& obj);
   void buryTheDead();
   void destroyComponentNow(Component& c);
@@ -125,6 +149,10 @@ class Engine {
   Random random_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order
+  // Those with a fixed update, an update, a late update; creation order.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+  uint64_t burials_ = 1;  // counts the times components left components_
+  mutable std::map<std::type_index, TypeSearch> typeSearches_;
   std::vector<Component*> startQueue_;
   size_t startHead_ = 0;
   struct PendingDestroy {

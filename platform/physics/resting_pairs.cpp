@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btBoxBoxCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btConvexPenetrationDepthSolver.h>
 #include <LinearMath/btPoolAllocator.h>
 
 #include <cmath>
@@ -42,12 +43,34 @@ struct Rest {
   }
 };
 
+// A trigger only asks whether two shapes overlap. Once their cores do, GJK
+// asks for the penetration depth, which Bullet finds by EPA, the dearest
+// part of the narrow phase (a body walking through a zone pays it every
+// step); this answers "overlapping" at once, with a nominal point.
+struct OverlapOnly final : btConvexPenetrationDepthSolver {
+  static constexpr btScalar Depth = 1e-3f;
+  bool calcPenDepth(btSimplexSolverInterface&, const btConvexShape*, const btConvexShape*, const btTransform& ta,
+                    const btTransform& tb, btVector3& axis, btVector3& onA, btVector3& onB, btIDebugDraw*) override {
+    axis = tb.getOrigin() - ta.getOrigin();
+    if (axis.length2() < SIMD_EPSILON) axis = btVector3(0, 1, 0);
+    onA = ta.getOrigin();
+    onB = onA - axis.normalized() * Depth;
+    return true;
+  }
+};
+
+bool triggerPair(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) {
+  return !a->getCollisionObject()->hasContactResponse() || !b->getCollisionObject()->hasContactResponse();
+}
+
 // Runs `Base` unless the pair rests; then refreshes the manifold it filled.
+// A trigger pair's points are nominal, so its manifold is filled afresh
+// each time the pair has moved rather than carried over.
 template <class Base>
 class Resting final : public Base {
  public:
   template <class... Args>
-  explicit Resting(Args&&... args) : Base(std::forward<Args>(args)...) {}
+  explicit Resting(bool refill, Args&&... args) : Base(std::forward<Args>(args)...), refill_(refill) {}
 
   void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                         const btDispatcherInfo& info, btManifoldResult* out) override {
@@ -56,6 +79,7 @@ class Resting final : public Base {
       out->refreshContactPoints();
       return;
     }
+    if (refill_ && manifold_) manifold_->clearManifold();
     Base::processCollision(a, b, info, out);
     manifold_ = out->getPersistentManifold();
     if (manifold_) rest_.keep(a, b);
@@ -64,6 +88,7 @@ class Resting final : public Base {
  private:
   btPersistentManifold* manifold_ = nullptr;
   Rest rest_;
+  bool refill_;
 };
 
 struct BoxBoxFunc final : btCollisionAlgorithmCreateFunc {
@@ -71,20 +96,23 @@ struct BoxBoxFunc final : btCollisionAlgorithmCreateFunc {
                                                  const btCollisionObjectWrapper* a,
                                                  const btCollisionObjectWrapper* b) override {
     void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(Resting<btBoxBoxCollisionAlgorithm>));
-    return new (mem) Resting<btBoxBoxCollisionAlgorithm>(nullptr, ci, a, b);
+    return new (mem) Resting<btBoxBoxCollisionAlgorithm>(false, nullptr, ci, a, b);
   }
 };
 
 struct ConvexFunc final : btCollisionAlgorithmCreateFunc {
   const btConvexConvexAlgorithm::CreateFunc& base;
+  OverlapOnly overlapOnly;
   explicit ConvexFunc(const btConvexConvexAlgorithm::CreateFunc& f) : base(f) {}
   btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                  const btCollisionObjectWrapper* a,
                                                  const btCollisionObjectWrapper* b) override {
     void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(Resting<btConvexConvexAlgorithm>));
-    return new (mem)
-        Resting<btConvexConvexAlgorithm>(ci.m_manifold, ci, a, b, base.m_pdSolver, base.m_numPerturbationIterations,
-                                         base.m_minimumPointsPerturbationThreshold);
+    // A manifold shared with other algorithms is not this pair's to empty.
+    const bool trigger = triggerPair(a, b) && !ci.m_manifold;
+    return new (mem) Resting<btConvexConvexAlgorithm>(
+        trigger, ci.m_manifold, ci, a, b, trigger ? &overlapOnly : base.m_pdSolver, base.m_numPerturbationIterations,
+        base.m_minimumPointsPerturbationThreshold);
   }
 };
 

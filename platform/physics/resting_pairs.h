@@ -4,6 +4,8 @@
 // computed (a box at rest on the floor, a body standing still), the contact
 // manifold is only refreshed; box-box clipping and GJK run again once the
 // pair has moved by more than 0.3 mm or turned by more than 0.3 mrad.
+// A convex pair with a trigger on one side only learns whether it overlaps:
+// no penetration depth is searched for.
 #include <btBulletCollisionCommon.h>
 
 #include <memory>

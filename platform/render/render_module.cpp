@@ -64,24 +64,54 @@ void RenderModule::onAnimation() {
     if (p) p->advance(dt);
 }
 
+void RenderModule::frustums(std::vector<Camera::Frustum>& out) {
+  out.clear();
+  for (Camera* c : cameras())
+    if (c->isActiveAndEnabled() && !c->pendingDestroy()) out.push_back(c->frustum());
+}
+
+bool RenderModule::seenBy(const Renderer& r, const std::vector<Camera::Frustum>& cameras) {
+  if (!r.isActiveAndEnabled()) return false;
+  Bounds box = r.bounds();
+  for (const Camera::Frustum& c : cameras)
+    if (c.sees(box)) return true;
+  return false;
+}
+
+bool RenderModule::seenNow(const Renderer& r) {
+  std::vector<Camera::Frustum> now;
+  frustums(now);
+  return seenBy(r, now);
+}
+
+namespace {
+
+bool listenedTo(const Renderer& r) {
+  for (const auto& c : r.gameObject().components())
+    if (c->frameCalls() & Component::VisibilityCall) return true;
+  return false;
+}
+
+}  // namespace
+
 void RenderModule::onVisibility() {
   sweep(renderers_);
   // Each camera's planes once per frame, not once per renderer.
-  seeing_.clear();
-  for (Camera* c : cameras())
-    if (c->isActiveAndEnabled() && !c->pendingDestroy()) seeing_.push_back(c->frustum());
+  frustums(seeing_);
   // Index loop: a callback may enable a renderer that joins the list.
   for (size_t i = 0; i < renderers_.size(); ++i) {
     Renderer* r = renderers_[i].get();
     if (!r || r->pendingDestroy()) continue;
-    bool now = false;
-    if (r->isActiveAndEnabled()) {
-      Bounds box = r->bounds();
-      for (const Camera::Frustum& c : seeing_)
-        if (c.sees(box)) {
-          now = true;
-          break;
-        }
+    if (!listenedTo(*r)) {
+      r->visibilityKept_ = false;
+      continue;
+    }
+    bool now = seenBy(*r, seeing_);
+    if (!r->visibilityKept_) {
+      // A listener just joined: it hears from the next change on.
+      r->visibilityKept_ = true;
+      r->visible_ = now;
+      continue;
     }
     if (now == r->visible_) continue;
     r->visible_ = now;

@@ -31,8 +31,12 @@ class RenderModule final : public EngineModule {
 
   void onAnimation() override;   // particle time
   void onVisibility() override;  // visibility transitions
+  // Whether an active camera sees the renderer as things stand.
+  bool seenNow(const Renderer& r);
 
  private:
+  void frustums(std::vector<Camera::Frustum>& out);
+  static bool seenBy(const Renderer& r, const std::vector<Camera::Frustum>& cameras);
   Engine& engine_;
   int width_ = 1920;
   int height_ = 1080;

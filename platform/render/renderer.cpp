@@ -17,6 +17,10 @@ Renderer::Renderer(const Renderer& o) : Component(o), localBounds(o.localBounds)
 
 Bounds Renderer::bounds() const { return localBounds.transformed(transform().localToWorldMatrix()); }
 
+bool Renderer::isVisible() const {
+  return visibilityKept_ ? visible_ : engine().module<RenderModule>().seenNow(*this);
+}
+
 MaterialPtr Renderer::instanceAt(size_t i) {
   if (i >= slots_.size() || !slots_[i]) return nullptr;
   if (!ownInstance_[i]) {

@@ -2,7 +2,8 @@
 // What draws an object: enabled flag, local bounds for the visibility pass,
 // and its material slots. Visibility changes arrive as onBecameVisible and
 // onBecameInvisible on the object's components (transitions only; a new
-// renderer starts invisible).
+// renderer starts invisible). Only a renderer someone listens to is tested
+// every frame; asking any other whether it is visible tests it then.
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ class Renderer : public Component {
 
   Bounds localBounds;  // in the object's local space
   Bounds bounds() const;  // world box
-  bool isVisible() const { return visible_; }
+  bool isVisible() const;
 
   // Per-renderer instances of the slot materials, made on first access.
   MaterialPtr material();
@@ -46,6 +47,7 @@ class Renderer : public Component {
   std::vector<MaterialPtr> slots_;
   std::vector<bool> ownInstance_;
   bool visible_ = false;
+  bool visibilityKept_ = true;  // visible_ is up to date: someone listens
   bool tracked_ = false;  // in the rendering state's list; a clone starts untracked
 };
 

@@ -164,6 +164,22 @@ TEST_F(LifecycleTest, FindersSeeActiveObjectsOnlyInCreationOrder) {
   EXPECT_EQ(all[1]->name(), "three");
   EXPECT_EQ(e.findByName("two"), nullptr);
   EXPECT_EQ(e.findObjectOfType<Recorder>()->name(), "one");
+
+  // Searches are kept between changes; every change must show at once.
+  auto names = [&] {
+    std::string out;
+    for (Recorder* r : e.findObjectsOfType<Recorder>()) out += r->name() + " ";
+    return out;
+  };
+  e.findByName("three")->addComponent<Recorder>(journal);
+  e.createObject("four")->addComponent<Recorder>(journal);
+  EXPECT_EQ(names(), "one three three four ");
+  e.findByName("one")->setActive(false);
+  EXPECT_EQ(names(), "three three four ");
+  e.destroy(e.findByName("three"));
+  runner.frames(1);
+  EXPECT_EQ(names(), "four ");
+  EXPECT_EQ(e.findObjectOfType<Recorder>()->name(), "four");
 }
 
 TEST(Transform, WorldPoseComposesThroughScaledRotatedParents) {
@@ -203,4 +219,55 @@ TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChangeAbove) {
   EXPECT_TRUE(leaf->activeInHierarchy()) << "moved out again";
   GameObject* copy = e.instantiate(*mid, &other->transform());
   EXPECT_FALSE(copy->transform().find("leaf")->gameObject().activeInHierarchy()) << "a clone under it";
+}
+
+namespace {
+
+// The engine calls only the per-frame methods a type overrides; every way a
+// game type can override one must still be called.
+struct FrameLog {
+  std::shared_ptr<Journal> journal;
+  void note(const Component& c, const char* what) const { journal->push_back(c.gameObject().name + ":" + what); }
+};
+
+class PublicUpdate : public ComponentOf<PublicUpdate>, public FrameLog {
+ public:
+  void update() override { note(*this, "update"); }
+};
+
+class HiddenMethods : public ComponentOf<HiddenMethods>, public FrameLog {
+ private:
+  void fixedUpdate() override { note(*this, "fixed"); }
+  void lateUpdate() override { note(*this, "late"); }
+};
+
+class UpdatingBase : public Component, public FrameLog {
+ public:
+  void update() override { note(*this, "update"); }
+};
+class FromItsBase : public ComponentOf<FromItsBase, UpdatingBase> {};
+
+class NoFrameMethods : public ComponentOf<NoFrameMethods>, public FrameLog {
+ public:
+  void start() override { note(*this, "start"); }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, FrameMethodsReachEveryWayOfOverridingInCreationOrder) {
+  auto add = [&]<class T>(const char* name) {
+    auto* c = e.createObject(name)->addComponent<T>();
+    c->journal = journal;
+    return c;
+  };
+  add.operator()<PublicUpdate>("public");
+  add.operator()<HiddenMethods>("hidden");
+  add.operator()<FromItsBase>("base");
+  NoFrameMethods* none = add.operator()<NoFrameMethods>("none");
+  runner.frames(1);
+  journal->clear();
+  runner.setFrameSeconds(0.02f);
+  runner.frames(1);  // one fixed step, then the frame
+  EXPECT_EQ(*journal, (Journal{"hidden:fixed", "public:update", "base:update", "hidden:late"}));
+  EXPECT_EQ(none->frameCalls(), 0u) << "a type without frame methods is left out of the passes";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -155,3 +156,61 @@ TEST_F(PhysicsTest, AnObjectThatSwitchesItselfOffOnItsFirstHitHearsNoMore) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ZoneCase {
+  const char* name;
+  void (*shape)(GameObject&);
+  float halfWidth;  // of the mover along its path
+};
+
+class ThroughAZone : public PhysicsTest, public ::testing::WithParamInterface<ZoneCase> {};
+
+}  // namespace
+
+// A rounded mover walking through a box zone deeper than its own size,
+// pausing in the middle: it is inside exactly while the shapes overlap,
+// however deep.
+TEST_P(ThroughAZone, InsideExactlyWhileTheShapesOverlap) {
+  GameObject* zone = engine.createObject("zone");
+  auto* c = zone->addComponent<BoxCollider>();
+  c->setSize({2, 2, 2});
+  c->setTrigger(true);
+  GameObject* mover = engine.createObject("mover");
+  GetParam().shape(*mover);
+  mover->addComponent<Rigidbody>()->setKinematic(true);
+  auto* log = mover->addComponent<ContactLog>();
+  const float reach = 1 + GetParam().halfWidth;
+  bool inside = false;
+  float x = -3;
+  for (int step = 0; x < 3; ++step) {
+    if (step < 50 || step >= 60) x += 0.05f;  // a pause at x = -0.5
+    mover->transform().setPosition({x, 0.3f, 0});
+    log->events.clear();
+    steps(1);
+    if (log->count("tenter:zone")) inside = true;
+    if (log->count("texit:zone")) inside = false;
+    if (std::abs(std::abs(x) - reach) < 0.06f) continue;  // within a step of the surface
+    SCOPED_TRACE(x);
+    EXPECT_EQ(inside, std::abs(x) < reach);
+    if (inside) {
+      EXPECT_TRUE(log->count("tstay:zone") || log->count("tenter:zone"));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ThroughAZone,
+                         ::testing::Values(ZoneCase{"Capsule",
+                                                    [](GameObject& g) {
+                                                      auto* s = g.addComponent<CapsuleCollider>();
+                                                      s->setRadius(0.25f);
+                                                      s->setHeight(1);
+                                                    },
+                                                    0.25f},
+                                           ZoneCase{"Sphere",
+                                                    [](GameObject& g) {
+                                                      g.addComponent<SphereCollider>()->setRadius(0.3f);
+                                                    },
+                                                    0.3f}),
+                         [](const ::testing::TestParamInfo<ZoneCase>& i) { return std::string(i.param.name); });

@@ -123,6 +123,28 @@ TEST_F(RenderTest, VisibilityCallbacksFireOnTransitionsOnly) {
   }
 }
 
+// Renderers nobody listens to are not tested each frame: asking still gives
+// the truth, and a listener that joins hears from the next change on.
+TEST_F(RenderTest, UnheardRenderersAnswerWhenAskedAndALateListenerHearsOnlyChanges) {
+  Camera* cam = camera();
+  cam->transform().setPosition(Vec3(0, 0, -10));
+  GameObject* thing = e.createObject("quiet");
+  auto* r = thing->addComponent<MeshRenderer>();
+  runner.frames(2);
+  EXPECT_TRUE(r->isVisible());
+  thing->transform().setPosition(Vec3(0, 0, -20));
+  EXPECT_FALSE(r->isVisible()) << "moved behind the camera, before any pass";
+  thing->transform().setPosition(Vec3(0, 0, 5));
+  runner.frames(2);
+  auto* w = thing->addComponent<Watcher>();
+  runner.frames(2);
+  EXPECT_EQ(w->seen, 0) << "it was in view all along";
+  thing->transform().setPosition(Vec3(0, 0, -20));
+  runner.frames(1);
+  EXPECT_EQ(w->lost, 1);
+  EXPECT_FALSE(r->isVisible());
+}
+
 TEST_F(RenderTest, MaterialIsAPerRendererInstanceAndSharedWritesReachEveryUser) {
   auto body = Material::create("body", Color::white());
   auto trim = Material::create("trim", Color::black());
