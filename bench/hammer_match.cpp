@@ -28,6 +28,7 @@ constexpr Game Games[] = {
     {6, "bomber"},
     {7, "shooter"},
     {10, "drop"},
+    {12, "restaurant"},
     {13, "runner"},
     {14, "fighter"},
     {15, "sniper"},

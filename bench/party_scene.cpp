@@ -33,6 +33,7 @@ constexpr FieldGame kFieldGames[] = {
     {6, "bomber", scene_names::Game},
     {7, "shooter", scene_names::Game},
     {10, "drop", scene_names::Game},
+    {12, "restaurant", scene_names::Game2},
     {13, "runner", scene_names::Game2},
     {14, "fighter", scene_names::Game2},
     {15, "sniper", scene_names::Game2},

@@ -47,6 +47,7 @@ const FramedGame kFramedGames[] = {
     {6, "bomber"},
     {7, "shooter"},
     {10, "drop"},
+    {12, "restaurant"},
     {13, "runner"},
     {14, "fighter"},
     {15, "sniper"},
