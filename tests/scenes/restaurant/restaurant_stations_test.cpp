@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/avatar/player_settings.h"
-#include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
 #include "minigames_second/restaurant/area_control.h"
 #include "minigames_second/restaurant/automat_control.h"
@@ -16,13 +15,9 @@
 #include "minigames_second/restaurant/serving_stations.h"
 #include "minigames_second/restaurant/wanderers.h"
 #include "platform/core/engine.h"
-#include "platform/diag/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/store/settings_store.h"
-#include "platform/test/headless_runner.h"
-#include "scenes/register_scenes.h"
-#include "scenes/scene_names.h"
+#include "tests/scenes/restaurant/restaurant_scene.h"
 
 using namespace pd;
 
@@ -30,25 +25,9 @@ namespace {
 
 constexpr float kHands = 0.3f;  // the reach of a player's hands around the root
 
-class RestaurantStations : public ::testing::Test {
+class RestaurantStations : public pd::testing::RestaurantScene {
  protected:
-  HeadlessRunner run;
-  Engine& e = run.engine();
-  GameControl* gc = nullptr;
-  burgerControl* floor = nullptr;
-
-  void SetUp() override {
-    log::setPrintLevel(log::Level::Warning);
-    registerScenes(e);
-    e.store().setInt(keys::whatGame, 12);
-    e.store().setInt(keys::inBot, 0);
-    ASSERT_TRUE(run.load(scene_names::Game2));
-    gc = e.findObjectOfType<GameControl>();
-    ASSERT_NE(gc, nullptr);
-    floor = gc->burgerControl.get();
-    ASSERT_NE(floor, nullptr);
-    ASSERT_TRUE(run.until([&] { return gc->isStarted; }, 8));
-  }
+  void SetUp() override { load(/*onePlayer=*/false); }
 };
 
 // Floor rectangles on x and z.
