@@ -34,6 +34,7 @@ constexpr FieldGame kFieldGames[] = {
     {7, "shooter", scene_names::Game},
     {8, "finder", scene_names::Game},
     {10, "drop", scene_names::Game},
+    {12, "restaurant", scene_names::Game2},
     {13, "runner", scene_names::Game2},
     {14, "fighter", scene_names::Game2},
     {15, "sniper", scene_names::Game2},

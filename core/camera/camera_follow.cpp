@@ -37,7 +37,10 @@ void cameraFollow::copyGameTransforms() {
     xMult = 0.8f;
     midY = startY;
     if (childCam) zoomResetPos = childCam->localPosition();
-    if (inBurger) upDistance = burgerUpDistance;
+    if (inBurger) {
+      upDistance = burgerUpDistance;
+      midY = startY + burgerFloorY;
+    }
     if (inRunner) upDistance = runnerUpDistance;
   } else if (inBomber) {
     use(playerBomber1, playerBomber2, botBomber2);

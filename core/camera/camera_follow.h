@@ -43,6 +43,7 @@ class cameraFollow : public ComponentOf<cameraFollow> {
 
   float whatDistance = 0;  // squared distance of the two followed players
   float upDistance = 60, burgerUpDistance = 90, runnerUpDistance = 120;
+  float burgerFloorY = 0;  // the restaurant floor's height: its rig rides that much lower
 
   Ref<Transform> childCam;
   float camZFloat = -20;

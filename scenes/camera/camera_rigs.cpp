@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/math/mathf.h"
 #include "platform/render/camera.h"
+#include "scenes/restaurant/restaurant_field.h"
 
 namespace pd {
 
@@ -96,6 +97,9 @@ cameraFollow* rig(Engine& e, const char* name, GameObject*& rigObject, float pit
   follow->camZFloat = resting.z;
   follow->upDistance = 100;
   follow->burgerUpDistance = 160;
+  // The restaurant's floor lies well below the others (its stick rides at a
+  // fixed height): looking at height 0 put its front area below the frame.
+  follow->burgerFloorY = RestaurantLayout().floorTop;
   follow->runnerUpDistance = 220;
   rigObject = root;
   return follow;

@@ -56,13 +56,16 @@ constexpr Color kSpeedColour{0.2f, 0.85f, 0.3f}, kSlowColour{0.3f, 0.6f, 1}, kTr
 // The computer's walking. Its arrival distance lies inside every station's
 // reach, so it is in the zone when it stops, and beyond the stick's, so a
 // parked computer does not walk off.
-constexpr float kBotSpeed = 4, kBotLerp = 0.2f, kBotTurn = 6, kBotArrival = 1.4f, kBotCheck = 0.3f;
+constexpr float kBotSpeed = 4, kBotLerp = 0.2f, kBotTurn = 6, kBotArrival = 0.9f, kBotCheck = 0.3f;
 constexpr float kHandsRadius = 0.3f;      // the trigger body that carries a player's hands
 // The stick's trigger radius: with the hands it reaches just inside the
 // computer's arrival distance, so a computer that stops by the stick touches
 // it, and once parked on it stands within that distance and stays.
 constexpr float kStickReach = kBotArrival - kHandsRadius - 0.05f;
-constexpr float kStationHalf = 1.3f;      // automats and trash, half size of their zones
+// Automats, half size of their zones: small, so that only a player who
+// walks up to one fills there, and with the hands still reaching past the
+// computer's arrival distance.
+constexpr float kStationHalf = kBotArrival - kHandsRadius + 0.1f;
 constexpr float kHeadReach = 0.5f;        // a thrown item counts within this of a head
 constexpr float kThrow = 16;              // m/s a served item leaves the hand
 constexpr float kTurnDepth = 1.0f;        // of a turn zone, from the corner's centre on
@@ -295,10 +298,14 @@ void stations(Engine& e, Floor& f, BurgerBotController& bot) {
     float x;
     Color colour;
     Ref<Transform>* place;
-  } drinks[] = {{"FantaAutomat", 1, -2.5f, kFantaColour, &bot.fantaAutomatPos},
-                {"CokeAutomat", 2, 2.5f, kCokeColour, &bot.cokeAutomatPos}};
+  } drinks[] = {{"FantaAutomat", 1, -1, kFantaColour, &bot.fantaAutomatPos},
+                {"CokeAutomat", 2, 1, kCokeColour, &bot.cokeAutomatPos}};
+  // In the back corners of the floor, between the back area and the side
+  // ones: nobody's way to the stick or to an area leads through them.
+  const float cornerZ = l.inner.y - kStationHalf - 0.1f;
   for (const auto& d : drinks) {
-    GameObject* g = zone(e, t, d.name, "Automat", l.onFloor(d.x, 0.5f, 1), Vec3(s, 2, s));
+    const Vec3 at = l.onFloor(d.x * (l.inner.x - kStationHalf - 0.2f), cornerZ);
+    GameObject* g = zone(e, t, d.name, "Automat", at + Vec3(0, 1, 0), Vec3(s, 2, s));
     view(e, g->transform(), "Machine", Vec3(0, -0.1f, 0), PrimitiveKind::Box, Vec3(0.9f, 1.8f, 0.9f), d.colour);
     GameObject* mascot = view(e, g->transform(), "Mascot", Vec3(0, 1.1f, 0), PrimitiveKind::Sphere, Vec3(0.3f), d.colour);
     auto* drink = g->addComponent<drinkControl>();
@@ -306,7 +313,7 @@ void stations(Engine& e, Floor& f, BurgerBotController& bot) {
     drink->automatAnimator = flagAnimator(*g, "inAutomat");
     drink->drinkMaskotAnimator = flagAnimator(*mascot, "drinkFill");
     GameObject* place = e.createObject(std::string(d.name) + "Place", &t);
-    place->transform().setPosition(l.onFloor(d.x, 0.5f, l.rootHeight));
+    place->transform().setPosition(at + Vec3(0, l.rootHeight, 0));
     *d.place = &place->transform();
   }
   // In a corner of the floor, clear of every order area and of the ways from
@@ -340,7 +347,11 @@ burgerStickControl* stick(Engine& e, Floor& f, GameControl& gc, BurgerBotControl
   auto* rb = g->addComponent<Rigidbody>();
   rb->setUseGravity(false);
   rb->setMass(20);
-  auto* reach = g->addComponent<SphereCollider>();
+  // The reach sits on a child of the default layer: on the stick's own
+  // layer, which meets only walls, no hands would ever touch it.
+  GameObject* reachZone = e.createObject("StickReach", &g->transform());
+  reachZone->tag = "Puck";
+  auto* reach = reachZone->addComponent<SphereCollider>();
   reach->setRadius(kStickReach);
   reach->setTrigger(true);
   auto* s = g->addComponent<burgerStickControl>();
@@ -348,7 +359,9 @@ burgerStickControl* stick(Engine& e, Floor& f, GameControl& gc, BurgerBotControl
   s->gmControl = &gc;
   s->fillAnim = clipPlayer(*g, {"burgerFill"});
   s->floorCentre = l.onFloor(0, 0);
-  s->floorHalf = l.inner - Vec2(0.5f, 0.5f);
+  // It wanders the middle of the floor only: a rider or a player chasing it
+  // stays clear of the automats in the corners.
+  s->floorHalf = l.inner - Vec2(2.9f, 2.5f);
   GameObject* solid = e.createObject("StickSolid", &g->transform());
   solid->layer = f.layers.mover;
   solid->transform().setLocalPosition(Vec3(0, -0.6f, 0));

@@ -48,6 +48,7 @@ const FramedGame kFramedGames[] = {
     {7, "shooter"},
     {8, "finder"},
     {10, "drop"},
+    {12, "restaurant"},
     {13, "runner"},
     {14, "fighter"},
     {15, "sniper"},

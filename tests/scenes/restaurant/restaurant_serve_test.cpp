@@ -19,31 +19,13 @@
 #include "platform/test/headless_runner.h"
 #include "scenes/register_scenes.h"
 #include "scenes/scene_names.h"
+#include "tests/scenes/restaurant/restaurant_scene.h"
 
 using namespace pd;
 
 namespace {
 
-class RestaurantField : public ::testing::Test {
- protected:
-  HeadlessRunner run;
-  Engine& e = run.engine();
-  GameControl* gc = nullptr;
-  burgerControl* floor = nullptr;
-
-  void load(bool onePlayer) {
-    log::setPrintLevel(log::Level::Warning);
-    registerScenes(e);
-    e.store().setInt(keys::whatGame, 12);
-    e.store().setInt(keys::inBot, onePlayer ? 1 : 0);
-    ASSERT_TRUE(run.load(scene_names::Game2));
-    gc = e.findObjectOfType<GameControl>();
-    ASSERT_NE(gc, nullptr);
-    floor = gc->burgerControl.get();
-    ASSERT_NE(floor, nullptr);
-    ASSERT_TRUE(run.until([&] { return gc->isStarted; }, 8));
-  }
-};
+using RestaurantField = pd::testing::RestaurantScene;
 
 // The computer fills at a station, walks to its customer's area and throws:
 // the customer falls off the belt, out of every list, and the computer's bar
