@@ -46,9 +46,15 @@ void customerControl::setArmsDown() {
     if (icon) icon->setActive(false);
 }
 
-// The look is the scene's; without a look applier the customer keeps its own.
+void customerControl::start() { setRandomCustomer(); }
+
+// Without a look applier the customer keeps the colour the scene gave it.
 void customerControl::setRandomCustomer() {
-  if (!skinControl) log::debug("restaurant", gameObject().name + ": no look applier to re-roll the look");
+  if (!skinControl) {
+    log::debug("restaurant", gameObject().name + ": no look applier to re-roll the look");
+    return;
+  }
+  skinControl->callMethod("setCustomerSkin");
 }
 
 }  // namespace pd

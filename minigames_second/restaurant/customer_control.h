@@ -34,6 +34,7 @@ class customerControl : public ComponentOf<customerControl, CustomerLink> {
   bool orderTaken = false, isOff = false;
   Ref<pd::areaControl> areaControl;
 
+  void start() override;
   void startOrder();
   void removeFromCustomerList() override;
   void setArmsUp();

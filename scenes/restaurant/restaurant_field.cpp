@@ -9,6 +9,7 @@
 #include "core/avatar/body_parts.h"
 #include "core/avatar/player_settings.h"
 #include "core/match/game_control.h"
+#include "frontend/looks/skin_control.h"
 #include "minigames_second/restaurant/area_control.h"
 #include "minigames_second/restaurant/automat_control.h"
 #include "minigames_second/restaurant/bant_control.h"
@@ -212,7 +213,12 @@ void belts(Engine& e, Floor& f) {
     const Vec3 across(std::abs(in.z), 0, std::abs(in.x));
     // Across, it reaches from the counters to the rails: a rider pushed off
     // the middle by its own limbs still turns.
-    const Vec3 size = across * (w + 1) + Vec3(std::abs(in.x), 0, std::abs(in.z)) * kTurnDepth + Vec3(0, 2, 0);
+    const Vec3 reach = across * (w + 1) + Vec3(std::abs(in.x), 0, std::abs(in.z)) * kTurnDepth + Vec3(0, 2, 0);
+    // The box is sized in its own axes, which the zone's facing turns: on the
+    // two side corners a world-sized box lay crosswise and riders on the
+    // belt's outer edge passed it by, into the rails.
+    const Vec3 local = inverse(turns[i]) * reach;
+    const Vec3 size(std::abs(local.x), std::abs(local.y), std::abs(local.z));
     GameObject* turn = zone(e, t, "Turn" + n, "Barrel", corners[i] + in * (kTurnDepth * 0.5f) + Vec3(0, 1, 0), size);
     turn->transform().setLocalRotation(turns[i]);
     GameObject* spawnArea = zone(e, t, "SpawnArea" + n, "WallOff", corners[i] + Vec3(0, 1, 0), Vec3(w, 2, w));
@@ -582,6 +588,7 @@ void customer(Engine& e, Floor& f, GameControl& gc, int i) {
   c->burgerControl = f.control;
   c->bantControl = ride;
   ride->customerControl = c;
+  c->skinControl = g->getComponent<SkinControl>();
   c->headPos = &head->transform();
   c->headRb = head->getComponent<Rigidbody>();
   GameObject* sensor = e.createObject("HeadSensor", &head->transform());

@@ -4,19 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "core/keys/store_keys.h"
 #include "core/match/game_control.h"
+#include "frontend/looks/skin_control.h"
+#include "minigames_second/restaurant/customer_control.h"
 #include "minigames_second/restaurant/bant_control.h"
 #include "minigames_second/restaurant/burger_control.h"
 #include "minigames_second/restaurant/wanderers.h"
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/diag/log.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/world.h"
 #include "platform/store/settings_store.h"
 #include "platform/test/headless_runner.h"
 #include "scenes/register_scenes.h"
 #include "scenes/restaurant/restaurant_field.h"
+#include "tests/scenes/restaurant/restaurant_scene.h"
 #include "scenes/scene_names.h"
 
 using namespace pd;
@@ -68,6 +75,30 @@ TEST(RestaurantRide, RidersKeepToTheBeltsThroughTheCorners) {
   EXPECT_GE(corners, 2) << "no rider was seen turning a corner";
 }
 
+// A rider pushed to either edge of its belt still meets the turn zone just
+// past the corner's centre line, at every corner: a zone lying crosswise let
+// edge riders run on into the rails and stall the round.
+using RestaurantTurns = pd::testing::RestaurantScene;
+
+TEST_F(RestaurantTurns, EveryTurnZoneSpansTheWholeBeltItMeets) {
+  load(true);
+  const RestaurantLayout l;
+  const Vec3 corners[] = {l.onFloor(-l.belt.x, -l.belt.y), l.onFloor(l.belt.x, -l.belt.y),
+                          l.onFloor(l.belt.x, l.belt.y), l.onFloor(-l.belt.x, l.belt.y)};
+  const Vec3 arrivals[] = {Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(0, 0, 1), Vec3(-1, 0, 0)};
+  PhysicsWorld& physics = e.module<PhysicsWorld>();
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 across(std::abs(arrivals[i].z), 0, std::abs(arrivals[i].x));
+    for (float edge : {-0.45f, 0.0f, 0.45f}) {
+      SCOPED_TRACE("corner " + std::to_string(i + 1) + ", " + std::to_string(edge) + " of the belt across");
+      const Vec3 at = corners[i] + arrivals[i] * 0.3f + across * (edge * l.beltWidth) + Vec3(0, l.rootHeight, 0);
+      bool turns = false;
+      for (Collider* c : physics.overlapSphere(at, 0.05f)) turns = turns || c->gameObject().tag == "Barrel";
+      EXPECT_TRUE(turns);
+    }
+  }
+}
+
 // A contact normal with a slope (a counter's top edge) turns a wanderer on
 // the floor only; a normal straight up leaves its way as it was.
 TEST(RestaurantRide, WallsTurnTheStickOnTheFloorOnly) {
@@ -99,6 +130,27 @@ TEST(RestaurantRide, WallsTurnTheStickOnTheFloorOnly) {
   EXPECT_EQ(at, Vec3(2, 0, 1));
   EXPECT_LT(stick->moveDirect.x, 0);
   EXPECT_LT(stick->moveDirect.z, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Each customer draws its own look as it first comes onto the floor, rather
+// than all wearing the computer's.
+TEST_F(RestaurantTurns, CustomersComeOnWearingADrawnLook) {
+  load(true);
+  run.seconds(8);
+  std::set<int> looks;
+  for (const Ref<bantControl>& ride : floor->spawnedBantControls) {
+    if (!ride || !ride->customerControl) continue;
+    const auto* look = ride->customerControl->gameObject().getComponent<SkinControl>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(look->targetMat) << "customer look " << look->whatSkin << " was not applied";
+    EXPECT_LT(look->whatSkin, 17);
+    looks.insert(look->whatSkin);
+  }
+  EXPECT_GE(looks.size(), 2u);
 }
 
 }  // namespace
