@@ -57,7 +57,7 @@ constexpr Color kSpeedColour{0.2f, 0.85f, 0.3f}, kSlowColour{0.3f, 0.6f, 1}, kTr
 // The computer's walking. Its arrival distance lies inside every station's
 // reach, so it is in the zone when it stops, and beyond the stick's, so a
 // parked computer does not walk off.
-constexpr float kBotSpeed = 4, kBotLerp = 0.2f, kBotTurn = 6, kBotArrival = 0.9f, kBotCheck = 0.3f;
+constexpr float kBotSpeed = 5.5, kBotLerp = 0.2f, kBotTurn = 6, kBotArrival = 0.9f, kBotCheck = 0.3f;
 constexpr float kHandsRadius = 0.3f;      // the trigger body that carries a player's hands
 // The stick's trigger radius: with the hands it reaches just inside the
 // computer's arrival distance, so a computer that stops by the stick touches
