@@ -5,6 +5,7 @@
 #include "core/avatar/apr_controller.h"
 #include "core/avatar/body_steering.h"
 #include "core/avatar/flat.h"
+#include "core/helpers/nearest.h"
 
 namespace pd {
 
@@ -24,21 +25,7 @@ Routine chickenBotController::targetLoop() {
 }
 
 // The first of equally near chickens wins.
-Transform* chickenBotController::nearestChicken() const {
-  const Vec3 at = transform().position();
-  Transform* best = nullptr;
-  float bestDistance = 0;
-  for (const Ref<Transform>& c : chickens) {
-    Transform* t = c.get();
-    if (!t) continue;
-    const float d = sqrMagnitude(t->position() - at);
-    if (!best || d < bestDistance) {
-      best = t;
-      bestDistance = d;
-    }
-  }
-  return best;
-}
+Transform* chickenBotController::nearestChicken() const { return nearestTo(transform().position(), chickens); }
 
 void chickenBotController::chickenOnHand(Transform* whatChicken) {
   inHand = true;
