@@ -59,17 +59,20 @@ class Component : public Object {
   virtual void onJointBreak(float /*force*/) {}
 
   // The per-frame methods this component's type overrides, as a set of
-  // `FrameCall`s: the engine makes only those calls, and tests visibility
-  // only for renderers someone on their object listens to. A type that
+  // `FrameCall`s: the engine makes only those calls, tests visibility only
+  // for renderers someone on their object listens to, and reports a pair
+  // that stays in touch only to objects with a stay handler. A type that
   // cannot tell gets them all.
   enum FrameCall : unsigned {
     FixedUpdateCall = 1,
     UpdateCall = 2,
     LateUpdateCall = 4,
     VisibilityCall = 8,  // onBecameVisible or onBecameInvisible
-    EveryFrameCall = 15
+    TriggerStayCall = 16,
+    CollisionStayCall = 32,
+    EveryCall = 63
   };
-  virtual unsigned frameCalls() const { return EveryFrameCall; }
+  virtual unsigned frameCalls() const { return EveryCall; }
 
   // Names callable by delayed calls, animation events and messages.
   virtual void registerMethods(MethodTable&) {}
@@ -125,6 +128,14 @@ concept plainVisibility = requires {
   { &T::onBecameVisible } -> std::same_as<void (Component::*)()>;
   { &T::onBecameInvisible } -> std::same_as<void (Component::*)()>;
 };
+template <class T>
+concept plainTriggerStay = requires {
+  { &T::onTriggerStay } -> std::same_as<void (Component::*)(Collider&)>;
+};
+template <class T>
+concept plainCollisionStay = requires {
+  { &T::onCollisionStay } -> std::same_as<void (Component::*)(const Collision&)>;
+};
 }  // namespace detail
 
 // Gives a component type its copy for instantiate, and tells the engine
@@ -140,7 +151,9 @@ class ComponentOf : public Base {
     return (detail::plainFixedUpdate<Derived> ? 0u : Component::FixedUpdateCall) |
            (detail::plainUpdate<Derived> ? 0u : Component::UpdateCall) |
            (detail::plainLateUpdate<Derived> ? 0u : Component::LateUpdateCall) |
-           (detail::plainVisibility<Derived> ? 0u : Component::VisibilityCall);
+           (detail::plainVisibility<Derived> ? 0u : Component::VisibilityCall) |
+           (detail::plainTriggerStay<Derived> ? 0u : Component::TriggerStayCall) |
+           (detail::plainCollisionStay<Derived> ? 0u : Component::CollisionStayCall);
   }
 };
 

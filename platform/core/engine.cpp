@@ -361,7 +361,16 @@ void Engine::destroyNow(GameObject& root) {
 void Engine::buryTheDead() {
   if (graveyard_.empty() && objectGraveyard_.empty()) return;
   auto dead = [](Component* c) { return c->gameObject_ == nullptr; };
-  ++burials_;
+  // Kept type searches lose their dead and keep their place; a fresh
+  // search is a dynamic cast of every component.
+  if (!typeSearches_.empty()) {
+    std::vector<size_t> livingBefore(components_.size() + 1, 0);
+    for (size_t i = 0; i < components_.size(); ++i) livingBefore[i + 1] = livingBefore[i] + !dead(components_[i]);
+    for (auto& [type, search] : typeSearches_) {
+      search.scanned = livingBefore[std::min(search.scanned, components_.size())];
+      std::erase_if(search.found, [&](const Found& f) { return dead(f.component); });
+    }
+  }
   for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
     list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
   startQueue_.erase(std::remove_if(startQueue_.begin() + static_cast<long>(startHead_), startQueue_.end(), dead),

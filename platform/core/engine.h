@@ -111,25 +111,18 @@ class Engine {
 
  private:
   // The components of one type, found once and then kept up with the new
-  // ones: the search is a dynamic cast of every component. Burying any
-  // component starts it afresh.
+  // ones and the buried: the search is a dynamic cast of every component.
   struct Found {
     Component* component;
     void* typed;  // the same, as the searched type
   };
   struct TypeSearch {
-    uint64_t burials = 0;
     size_t scanned = 0;  // of components_
     std::vector<Found> found;
   };
   template <class T>
   const std::vector<Found>& ofType() const {
     TypeSearch& s = typeSearches_[std::type_index(typeid(T))];
-    if (s.burials != burials_) {
-      s.found.clear();
-      s.scanned = 0;
-      s.burials = burials_;
-    }
     for (; s.scanned < components_.size(); ++s.scanned)
       if (auto* t = dynamic_cast<T*>(components_[s.scanned])) s.found.push_back({components_[s.scanned], t});
     return s.found;
@@ -151,7 +144,6 @@ class Engine {
   std::vector<Component*> components_;  // creation order
   // Those with a fixed update, an update, a late update; creation order.
   std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
-  uint64_t burials_ = 1;  // counts the times components left components_
   mutable std::map<std::type_index, TypeSearch> typeSearches_;
   std::vector<Component*> startQueue_;
   size_t startHead_ = 0;

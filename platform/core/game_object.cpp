@@ -34,6 +34,7 @@ void GameObject::attach(std::shared_ptr<Component> c) {
   c->gameObject_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  componentCalls_ |= raw->frameCalls();
   if (!transform_) transform_ = static_cast<Transform*>(raw);
   engine_->registerComponent(raw);
 }

@@ -79,6 +79,8 @@ class GameObject final : public Object {
     return nullptr;
   }
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  // Every `Component::FrameCall` any component ever attached here makes.
+  unsigned componentCalls() const { return componentCalls_; }
 
  private:
   friend class Engine;
@@ -102,6 +104,7 @@ class GameObject final : public Object {
   bool persistent_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::shared_ptr<Component>> components_;
+  unsigned componentCalls_ = 0;
 };
 
 }  // namespace pd

@@ -35,6 +35,12 @@ void eachReceiver(Collider& c, F&& f) {
   if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != own) f(rb->gameObject());
 }
 
+bool listens(Collider& c, unsigned call) {
+  bool any = false;
+  eachReceiver(c, [&](GameObject& g) { any = any || (g.componentCalls() & call); });
+  return any;
+}
+
 bool live(const GameObject& g) { return !g.pendingDestroy() && g.activeInHierarchy(); }
 
 // `comps` is scratch space reused across calls. The components are listed
@@ -89,12 +95,19 @@ void PhysicsWorld::dispatchContacts() {
     PhysicsObject* r1 = recordOf(man->getBody1());
     if (!r0 || !r1) continue;
     bool trigger = r0->type == PhysicsObject::Type::Trigger || r1->type == PhysicsObject::Type::Trigger;
+    const size_t fromThisManifold = seen.size();
     for (int i = 0; i < man->getNumContacts(); ++i) {
       const btManifoldPoint& pt = man->getContactPoint(i);
       if (pt.getDistance() > (trigger ? 0 : ContactOffset)) continue;
       Collider* c0 = r0->colliderAt(pt.m_index0);
       Collider* c1 = r1->colliderAt(pt.m_index1);
       if (!c0 || !c1 || c0 == c1 || !reports(*c0, *c1, trigger)) continue;
+      // A pair reports its first point only; a compound's other points may
+      // belong to other pairs.
+      bool listed = false;
+      for (size_t k = fromThisManifold; k < seen.size() && !listed; ++k)
+        listed = (seen[k].a == c0 && seen[k].b == c1) || (seen[k].a == c1 && seen[k].b == c0);
+      if (listed) continue;
       bool swap = c1->instanceId() < c0->instanceId();
       ContactTracker::Pair& p = seen.emplace_back();
       p.a = swap ? c1 : c0;
@@ -166,6 +179,9 @@ void PhysicsWorld::dispatchContacts() {
           Collider& other = side == 0 ? b : a;
           // A collider switched off during this dispatch hears nothing more.
           if (self.world_ != this) continue;
+          // Most pairs stay in touch step after step; few objects listen.
+          if (phase == Phase::Stay && !listens(self, trigger ? Component::TriggerStayCall : Component::CollisionStayCall))
+            continue;
           if (trigger) {
             deliver(self, comps, [&](Component& c) {
               if (phase == Phase::Enter) c.onTriggerEnter(other);

@@ -411,12 +411,16 @@ void PhysicsWorld::refresh() {
     seenLayers_ = layers_.version();
     for (auto& o : objects_) o->dirty = true;
   }
+  // Owners change only with the hierarchy (or bodies coming and going,
+  // which mark them all); a moving collider need not look for its body.
+  const bool reparented = engine_.hierarchyEpoch() != seenHierarchy_;
+  seenHierarchy_ = engine_.hierarchyEpoch();
   for (Collider* c : colliders_) {
     uint64_t v = c->transform().poseVersion();
     if (v == c->seenPose_ || !c->object_) continue;
     c->seenPose_ = v;
     bool rescaled = c->transform().lossyScale() != c->seenScale_;
-    if (findOwner(*c) != c->owner_ || rescaled)
+    if (rescaled || (reparented && findOwner(*c) != c->owner_))
       colliderChanged(*c);
     else if (c->owner_ && !c->isTrigger() && &c->transform() != &c->owner_->transform())
       c->object_->dirty = true;  // a part moved inside its body

@@ -111,6 +111,7 @@ class PhysicsWorld final : public EngineModule {
   Engine& engine_;
   Layers layers_;
   uint64_t seenLayers_ = 0;
+  uint64_t seenHierarchy_ = 0;  // the engine's hierarchy epoch at the last refresh
   Vec3 gravity_{0, -9.81f, 0};
   int iterations_ = 10;
   int jointIterations_ = 10;

@@ -180,6 +180,12 @@ TEST_F(LifecycleTest, FindersSeeActiveObjectsOnlyInCreationOrder) {
   runner.frames(1);
   EXPECT_EQ(names(), "four ");
   EXPECT_EQ(e.findObjectOfType<Recorder>()->name(), "four");
+  // A search kept across a burial picks up what comes after it, once.
+  e.createObject("five")->addComponent<Recorder>(journal);
+  e.destroy(e.findByName("four"));
+  runner.frames(1);
+  e.createObject("six")->addComponent<Recorder>(journal);
+  EXPECT_EQ(names(), "five six ");
 }
 
 TEST(Transform, WorldPoseComposesThroughScaledRotatedParents) {

@@ -140,6 +140,30 @@ TEST_F(PhysicsTest, TriggerPassesReportOnceEachAndSwitchedOffObjectsHearNothing)
   EXPECT_EQ(moverLog->count("texit:zone"), 0);
 }
 
+// Stays go only to objects with a stay handler; the set must follow
+// components added while a pair is already in touch, and a body hears the
+// stays of its child colliders.
+TEST_F(PhysicsTest, StaysReachListenersAddedMidTouchAndTheBodyOfAChildCollider) {
+  ground();
+  GameObject* crate = box("crate", {0, 0.5f, 0});
+  GameObject* zone = sphereTrigger("zone", {0, 0.5f, 0}, 1);
+  GameObject* rig = engine.createObject("rig");
+  rig->transform().setPosition({5, 0.5f, 0});
+  rig->addComponent<Rigidbody>();
+  GameObject* part = engine.createObject("part", &rig->transform());
+  part->addComponent<BoxCollider>();
+  steps(20);
+  auto* crateLog = crate->addComponent<ContactLog>();
+  auto* zoneLog = zone->addComponent<ContactLog>();
+  auto* rigLog = rig->addComponent<ContactLog>();
+  steps(3);
+  EXPECT_EQ(crateLog->count("stay:Ground"), 3);
+  EXPECT_EQ(crateLog->count("tstay:zone"), 3);
+  EXPECT_EQ(crateLog->count("enter:Ground"), 0) << "the pair began before the listener came";
+  EXPECT_EQ(zoneLog->count("tstay:crate"), 3);
+  EXPECT_EQ(rigLog->count("stay:Ground"), 3);
+}
+
 TEST_F(PhysicsTest, AnObjectThatSwitchesItselfOffOnItsFirstHitHearsNoMore) {
   GameObject* a = sphereTrigger("a", {0, 0, 0}, 1);
   GameObject* b = sphereTrigger("b", {0.5f, 0, 0}, 1);
