@@ -7,6 +7,7 @@
 #include "platform/diag/log.h"
 #include "platform/physics/bullet_scene.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/ray_shapes.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/world.h"
 
@@ -90,6 +91,68 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// Bullet's own walk over the broad phase (as `btCollisionWorld::rayTest`),
+// with boxes and spheres, alone or as a body's parts, tested exactly.
+struct RayWalk final : btBroadphaseRayCallback {
+  RayCollector& cb;
+  btTransform fromPose, toPose;
+
+  explicit RayWalk(RayCollector& c) : cb(c) {
+    fromPose.setIdentity();
+    fromPose.setOrigin(c.from);
+    toPose.setIdentity();
+    toPose.setOrigin(c.to);
+    btVector3 dir = (c.to - c.from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = dir.dot(c.to - c.from);
+  }
+
+  bool report(const btCollisionObject* object, const btCollisionShape& shape, const btTransform& pose, int child) {
+    RayShapeHit hit;
+    RayShapeResult r = rayAgainstShape(shape, pose, cb.from, cb.to, hit);
+    if (r == RayShapeResult::NotHandled) return false;
+    if (r == RayShapeResult::Hit && hit.fraction < cb.m_closestHitFraction) {
+      btCollisionWorld::LocalShapeInfo info{-1, child};
+      btCollisionWorld::LocalRayResult result(object, child >= 0 ? &info : nullptr, hit.normal, hit.fraction);
+      cb.addSingleResult(result, true);
+    }
+    return true;
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (cb.m_closestHitFraction == 0) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!cb.needsCollision(object->getBroadphaseHandle())) return true;
+    const btCollisionShape* shape = object->getCollisionShape();
+    const btTransform& pose = object->getWorldTransform();
+    if (shape->isCompound()) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      bool simple = true;
+      for (int i = 0; i < compound->getNumChildShapes() && simple; ++i) {
+        int type = compound->getChildShape(i)->getShapeType();
+        simple = type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE;
+      }
+      if (simple) {
+        for (int i = 0; i < compound->getNumChildShapes(); ++i)
+          report(object, *compound->getChildShape(i), pose * compound->getChildTransform(i), i);
+        return true;
+      }
+    } else if (report(object, *shape, pose, -1)) {
+      return true;
+    }
+    btCollisionWorld::rayTestSingle(fromPose, toPose, object, shape, pose, cb);
+    return true;
+  }
+};
+
+void castRay(btCollisionWorld& world, RayCollector& cb) {
+  RayWalk walk(cb);
+  world.getBroadphase()->rayTest(cb.from, cb.to, walk);
+}
+
 }  // namespace
 
 namespace {
@@ -121,7 +184,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3&
   if (!aim(cb, origin, direction, maxDistance, layerMask, hitTriggers)) return hits;
   refresh();
   cb.out = &hits;
-  bt_->world.rayTest(cb.from, cb.to, cb);
+  castRay(bt_->world, cb);
   std::stable_sort(hits.begin(), hits.end(), nearer);
   return hits;
 }
@@ -131,7 +194,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
   RayCollector cb;
   if (!aim(cb, origin, direction, maxDistance, layerMask, hitTriggers)) return std::nullopt;
   refresh();
-  bt_->world.rayTest(cb.from, cb.to, cb);
+  castRay(bt_->world, cb);
   return cb.best;
 }
 
