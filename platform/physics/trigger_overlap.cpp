@@ -8,11 +8,13 @@ namespace pd {
 namespace {
 
 // A box, or a segment swept by a ball (a sphere is a segment of no length).
+// A box keeps its full extent, and its core and margin: the extent is the
+// core grown by the margin.
 struct Solid {
   bool box = false;
-  btVector3 half{0, 0, 0};
+  btVector3 half{0, 0, 0}, core{0, 0, 0};
   btVector3 p0{0, 0, 0}, p1{0, 0, 0};
-  btScalar radius = 0;
+  btScalar radius = 0;  // the ball's, or the box's margin
 };
 
 bool solidOf(const btCollisionShape& s, const btTransform& t, Solid& out) {
@@ -20,6 +22,8 @@ bool solidOf(const btCollisionShape& s, const btTransform& t, Solid& out) {
     case BOX_SHAPE_PROXYTYPE:
       out.box = true;
       out.half = static_cast<const btBoxShape&>(s).getHalfExtentsWithMargin();
+      out.core = static_cast<const btBoxShape&>(s).getHalfExtentsWithoutMargin();
+      out.radius = s.getMargin();
       return true;
     case SPHERE_SHAPE_PROXYTYPE:
       out.p0 = out.p1 = t.getOrigin();
@@ -117,10 +121,14 @@ btScalar segmentBoxDistance2(const btVector3& a, const btVector3& d, const btVec
   return best;
 }
 
+// Against a sphere or capsule a box is its core grown by its margin: faces
+// at the full extent, edges and corners rounded, the solid Bullet's own
+// contacts between them see.
 bool roundBoxOverlap(const Solid& r, const Solid& box, const btTransform& tb) {
   const btVector3 a = tb.invXform(r.p0);
   const btVector3 d = tb.invXform(r.p1) - a;
-  return segmentBoxDistance2(a, d, box.half) <= r.radius * r.radius;
+  const btScalar reach = r.radius + box.radius;
+  return segmentBoxDistance2(a, d, box.core) <= reach * reach;
 }
 
 // Separating axes: the six face normals and the nine edge-pair crosses. The
@@ -178,16 +186,14 @@ TriggerOverlapAlgorithm::~TriggerOverlapAlgorithm() {
 
 void TriggerOverlapAlgorithm::processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                                                const btDispatcherInfo&, btManifoldResult* out) {
+  // The manifold lives as long as the pair, as with Bullet's own algorithms:
+  // making and freeing it elsewhere would reorder the dispatcher's list of
+  // manifolds, and with it the order the solver meets the contacts in.
+  if (!manifold_) manifold_ = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
+  if (manifold_->getNumContacts()) manifold_->clearManifold();
   const btTransform& ta = a->getWorldTransform();
   const btTransform& tb = b->getWorldTransform();
-  if (!primitivesOverlap(*a->getCollisionShape(), ta, *b->getCollisionShape(), tb)) {
-    if (manifold_ && manifold_->getNumContacts()) manifold_->clearManifold();
-    return;
-  }
-  // The manifold is made at the first overlap: most trigger pairs whose
-  // boxes meet never touch.
-  if (!manifold_) manifold_ = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
-  manifold_->clearManifold();
+  if (!primitivesOverlap(*a->getCollisionShape(), ta, *b->getCollisionShape(), tb)) return;
   out->setPersistentManifold(manifold_);
   constexpr btScalar Depth = 1e-3f;
   btVector3 normal = ta.getOrigin() - tb.getOrigin();

@@ -12,7 +12,10 @@ namespace pd {
 bool isPrimitiveShape(int shapeType);
 
 // Whether the two primitives share a point at these poses; touching counts.
-// A box's extent includes its margin. False for any other shape.
+// A box reaches its full extent (margin included); against a sphere or a
+// capsule its edges and corners are rounded by its margin, as in Bullet's
+// contacts between them, so a trigger agrees with a solid of its shape.
+// False for any other shape.
 bool primitivesOverlap(const btCollisionShape& a, const btTransform& ta, const btCollisionShape& b,
                        const btTransform& tb);
 

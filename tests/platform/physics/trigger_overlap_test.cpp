@@ -38,6 +38,9 @@ btTransform at(btScalar x, btScalar y, btScalar z, const btQuaternion& q = btQua
 btQuaternion turn(const btVector3& axis, btScalar degrees) { return btQuaternion(axis, degrees * SIMD_PI / 180); }
 
 constexpr btScalar Gap = 1e-3f;  // either side of touching
+// A box's margin rounds its edges and corners against spheres and capsules;
+// its faces stay at the full extent.
+constexpr btScalar Margin = CONVEX_DISTANCE_MARGIN;
 const btScalar Root2 = std::sqrt(btScalar(2)), Root3 = std::sqrt(btScalar(3));
 
 struct OverlapCase {
@@ -73,10 +76,22 @@ std::vector<OverlapCase> touchingCases() {
 
   both("ball on a box face", unitBox, origin, [] { return ball(0.5f); }, [](btScalar d) { return at(0.1f, d, 0); },
        1);
+  // Measured from the corner of the box's core.
   both("ball at a box corner", unitBox, origin, [] { return ball(0.5f); },
-       [](btScalar d) { return at(0.5f + d / Root3, 0.5f + d / Root3, 0.5f + d / Root3); }, 0.5f);
+       [](btScalar d) {
+         const btScalar c = 0.5f - Margin + d / Root3;
+         return at(c, c, c);
+       },
+       0.5f + Margin);
+  // Inside the sharp corner, outside the rounded one.
+  both("small ball at a box corner", unitBox, origin, [] { return ball(0.1f); },
+       [](btScalar d) {
+         const btScalar c = 0.5f - Margin + d / Root3;
+         return at(c, c, c);
+       },
+       0.1f + Margin);
   both("ball at a turned box's edge", unitBox, at(0, 0, 0, turn(y, 45)), [] { return ball(0.2f); },
-       [&](btScalar d) { return at(d, 0, 0); }, 0.5f * Root2 + 0.2f);
+       [&](btScalar d) { return at(d, 0, 0); }, (0.5f - Margin) * Root2 + Margin + 0.2f);
 
   for (int axis = 0; axis < 3; ++axis) {
     const std::string name = std::string("capsule along ") + "xyz"[axis];
@@ -96,10 +111,12 @@ std::vector<OverlapCase> touchingCases() {
     both(name + " beside a ball", [] { return ball(0.3f); }, origin, cap, across, 0.55f);
     both(name + " tip to a ball", [] { return ball(0.3f); }, origin, cap, along, 1.05f);
   }
+  // Measured from the edge of the box's core.
   both("capsule side to a box edge", unitBox, origin, [] { return capsule(2, 0.25f, 1); },
-       [](btScalar d) { return at(0.5f + d / Root2, 0.5f + d / Root2, 0.4f); }, 0.25f);
+       [](btScalar d) { return at(0.5f - Margin + d / Root2, 0.5f - Margin + d / Root2, 0.4f); }, 0.25f + Margin);
   both("capsule crossing a box edge", unitBox, origin, [] { return capsule(0, 0.1f, 2); },
-       [&](btScalar d) { return at(0, 0.5f + d / Root2, 0.5f + d / Root2, turn(x, 45)); }, 0.1f);
+       [&](btScalar d) { return at(0, 0.5f - Margin + d / Root2, 0.5f - Margin + d / Root2, turn(x, 45)); },
+       0.1f + Margin);
   both("turned capsule tip to a box face", unitBox, origin, [] { return capsule(1, 0.25f, 0.5f); },
        [&](btScalar d) { return at(d, 0.3f, 0, turn(z, 90)); }, 1.25f);
   both("crossed capsules", [] { return capsule(0, 0.25f, 1); }, origin, [] { return capsule(2, 0.2f, 1); },
@@ -156,8 +173,8 @@ TEST(PrimitiveOverlap, OtherShapesAreNotAnswered) {
 }
 
 // Random pairs in random poses against Bullet's own distance, away from the
-// band where rounding decides. Boxes get no margin so that GJK sees the
-// same sharp box.
+// band where float rounding decides. Half the boxes have no margin; two
+// boxes meet sharp, so a pair of them has none for GJK to round.
 TEST(PrimitiveOverlap, AgreesWithGjkOnRandomPairs) {
   std::mt19937 rng(7);
   std::uniform_real_distribution<btScalar> size(0.05f, 1), place(-1, 1), unit(-1, 1);
@@ -166,7 +183,7 @@ TEST(PrimitiveOverlap, AgreesWithGjkOnRandomPairs) {
       case 0:
       case 1: {
         Shape s = box(size(rng), size(rng), size(rng));
-        s->setMargin(0);
+        if (rng() % 2) s->setMargin(0);
         return s;
       }
       case 2: return ball(size(rng));
@@ -183,6 +200,10 @@ TEST(PrimitiveOverlap, AgreesWithGjkOnRandomPairs) {
   constexpr int Pairs = 20000;
   for (int i = 0; i < Pairs; ++i) {
     Shape a = shape(), b = shape();
+    if (a->getShapeType() == BOX_SHAPE_PROXYTYPE && b->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      a->setMargin(0);
+      b->setMargin(0);
+    }
     const btTransform ta = pose(), tb = pose();
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver depth;
