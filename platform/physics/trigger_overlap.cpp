@@ -83,11 +83,13 @@ btScalar boxDistance2(const btVector3& a, const btVector3& d, btScalar t, const 
   return sum;
 }
 
-// Squared distance from the segment a + d t, t in [0, 1], to a box centred
-// on the origin, in the box's frame. The distance is convex in t and, between
-// the points where the segment crosses a face plane, a quadratic: the least
-// of each piece's minima is exact.
-btScalar segmentBoxDistance2(const btVector3& a, const btVector3& d, const btVector3& h) {
+// Whether the segment a + d t, t in [0, 1], comes within sqrt(limit2) of a
+// box centred on the origin, in the box's frame. The squared distance is
+// convex in t and, between the points where the segment crosses a face
+// plane, a quadratic: the least of each piece's minima is exact.
+bool segmentNearBox(const btVector3& a, const btVector3& d, const btVector3& h, btScalar limit2) {
+  // Most pairs a trigger sees have an end well inside.
+  if (boxDistance2(a, d, 0, h) <= limit2 || boxDistance2(a, d, 1, h) <= limit2) return true;
   btScalar cuts[8];
   int n = 0;
   cuts[n++] = 0;
@@ -102,7 +104,6 @@ btScalar segmentBoxDistance2(const btVector3& a, const btVector3& d, const btVec
     }
   }
   cuts[n++] = 1;
-  btScalar best = boxDistance2(a, d, 0, h);
   for (int k = 0; k + 1 < n; ++k) {
     const btScalar t0 = cuts[k], t1 = cuts[k + 1];
     const btScalar mid = (t0 + t1) / 2;
@@ -115,10 +116,10 @@ btScalar segmentBoxDistance2(const btVector3& a, const btVector3& d, const btVec
       qa += d[i] * d[i];
       qb += 2 * d[i] * o;
     }
-    const btScalar t = qa > 0 ? std::clamp(-qb / (2 * qa), t0, t1) : t1;
-    best = std::min(best, boxDistance2(a, d, t, h));
+    const btScalar t = qa > 0 ? std::clamp(-qb / (2 * qa), t0, t1) : t0;
+    if (boxDistance2(a, d, t, h) <= limit2) return true;
   }
-  return best;
+  return false;
 }
 
 // Against a sphere or capsule a box is its core grown by its margin: faces
@@ -128,7 +129,7 @@ bool roundBoxOverlap(const Solid& r, const Solid& box, const btTransform& tb) {
   const btVector3 a = tb.invXform(r.p0);
   const btVector3 d = tb.invXform(r.p1) - a;
   const btScalar reach = r.radius + box.radius;
-  return segmentBoxDistance2(a, d, box.core) <= reach * reach;
+  return segmentNearBox(a, d, box.core, reach * reach);
 }
 
 // Separating axes: the six face normals and the nine edge-pair crosses. The
@@ -144,12 +145,16 @@ bool boxBoxOverlap(const btVector3& ea, const btTransform& ta, const btVector3& 
       r[i][j] = rm[i][j];
       ar[i][j] = std::fabs(r[i][j]) + Pad;
     }
+  btScalar u[3];  // the offset in b's frame
+  for (int j = 0; j < 3; ++j) u[j] = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+  // A centre inside the other box settles it: the common case of a small
+  // part well inside a zone.
+  if (std::fabs(t[0]) <= ea[0] && std::fabs(t[1]) <= ea[1] && std::fabs(t[2]) <= ea[2]) return true;
+  if (std::fabs(u[0]) <= eb[0] && std::fabs(u[1]) <= eb[1] && std::fabs(u[2]) <= eb[2]) return true;
   for (int i = 0; i < 3; ++i)
     if (std::fabs(t[i]) > ea[i] + eb[0] * ar[i][0] + eb[1] * ar[i][1] + eb[2] * ar[i][2]) return false;
-  for (int j = 0; j < 3; ++j) {
-    const btScalar along = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
-    if (std::fabs(along) > ea[0] * ar[0][j] + ea[1] * ar[1][j] + ea[2] * ar[2][j] + eb[j]) return false;
-  }
+  for (int j = 0; j < 3; ++j)
+    if (std::fabs(u[j]) > ea[0] * ar[0][j] + ea[1] * ar[1][j] + ea[2] * ar[2][j] + eb[j]) return false;
   for (int i = 0; i < 3; ++i) {
     const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
     for (int j = 0; j < 3; ++j) {
@@ -184,18 +189,28 @@ TriggerOverlapAlgorithm::~TriggerOverlapAlgorithm() {
   if (manifold_) m_dispatcher->releaseManifold(manifold_);
 }
 
+constexpr btScalar Depth = 1e-3f;  // of the nominal point
+
 void TriggerOverlapAlgorithm::processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                                                const btDispatcherInfo&, btManifoldResult* out) {
   // The manifold lives as long as the pair, as with Bullet's own algorithms:
   // making and freeing it elsewhere would reorder the dispatcher's list of
   // manifolds, and with it the order the solver meets the contacts in.
   if (!manifold_) manifold_ = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
-  if (manifold_->getNumContacts()) manifold_->clearManifold();
   const btTransform& ta = a->getWorldTransform();
   const btTransform& tb = b->getWorldTransform();
-  if (!primitivesOverlap(*a->getCollisionShape(), ta, *b->getCollisionShape(), tb)) return;
+  if (!primitivesOverlap(*a->getCollisionShape(), ta, *b->getCollisionShape(), tb)) {
+    if (manifold_->getNumContacts()) manifold_->clearManifold();
+    return;
+  }
+  // Still overlapping: the point already there only needs its sign kept (a
+  // compound's refresh may have moved it).
+  if (manifold_->getNumContacts() == 1) {
+    manifold_->getContactPoint(0).m_distance1 = -Depth;
+    return;
+  }
+  manifold_->clearManifold();
   out->setPersistentManifold(manifold_);
-  constexpr btScalar Depth = 1e-3f;
   btVector3 normal = ta.getOrigin() - tb.getOrigin();
   if (normal.length2() > SIMD_EPSILON)
     normal.normalize();
