@@ -6,7 +6,11 @@
 #include <BulletCollision/NarrowPhaseCollision/btConvexPenetrationDepthSolver.h>
 #include <LinearMath/btPoolAllocator.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "platform/physics/trigger_overlap.h"
 
 namespace pd {
 
@@ -116,6 +120,20 @@ struct ConvexFunc final : btCollisionAlgorithmCreateFunc {
   }
 };
 
+// Chooses per pair as it is made: a trigger pair of primitives gets the
+// exact overlap test, every other pair `usual`. A manifold shared with other
+// algorithms stays with `usual`, which knows how to fill one.
+struct TriggerOrUsualFunc final : btCollisionAlgorithmCreateFunc {
+  btCollisionAlgorithmCreateFunc* usual;
+  explicit TriggerOrUsualFunc(btCollisionAlgorithmCreateFunc* f) : usual(f) {}
+  btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                 const btCollisionObjectWrapper* a,
+                                                 const btCollisionObjectWrapper* b) override {
+    if (triggerPair(a, b) && !ci.m_manifold) return TriggerOverlapAlgorithm::create(ci);
+    return usual->CreateCollisionAlgorithm(ci, a, b);
+  }
+};
+
 }  // namespace
 
 RestingPairs::RestingPairs(btCollisionDispatcher& dispatcher, btDefaultCollisionConfiguration& config) {
@@ -125,6 +143,7 @@ RestingPairs::RestingPairs(btCollisionDispatcher& dispatcher, btDefaultCollision
   if (static_cast<int>(sizeof(Resting<btConvexConvexAlgorithm>)) > block ||
       static_cast<int>(sizeof(Resting<btBoxBoxCollisionAlgorithm>)) > block)
     return;
+  const bool exactTriggers = static_cast<int>(sizeof(TriggerOverlapAlgorithm)) <= block;
   auto* convex = dynamic_cast<btConvexConvexAlgorithm::CreateFunc*>(
       config.getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE));
   const int shapes[] = {BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE,
@@ -136,12 +155,24 @@ RestingPairs::RestingPairs(btCollisionDispatcher& dispatcher, btDefaultCollision
     funcs_.push_back(std::make_unique<ConvexFunc>(*convex));
     resting = funcs_.back().get();
   }
+  // One chooser over each distinct function a pair of primitives uses.
+  std::vector<std::pair<btCollisionAlgorithmCreateFunc*, btCollisionAlgorithmCreateFunc*>> choosers;
+  auto chooser = [&](btCollisionAlgorithmCreateFunc* usual) {
+    auto known = std::find_if(choosers.begin(), choosers.end(), [&](const auto& c) { return c.first == usual; });
+    if (known != choosers.end()) return known->second;
+    funcs_.push_back(std::make_unique<TriggerOrUsualFunc>(usual));
+    choosers.emplace_back(usual, funcs_.back().get());
+    return choosers.back().second;
+  };
   for (int a : shapes)
     for (int b : shapes) {
+      btCollisionAlgorithmCreateFunc* usual = config.getCollisionAlgorithmCreateFunc(a, b);
       if (a == BOX_SHAPE_PROXYTYPE && b == BOX_SHAPE_PROXYTYPE)
-        dispatcher.registerCollisionCreateFunc(a, b, boxBox);
-      else if (resting && config.getCollisionAlgorithmCreateFunc(a, b) == convex)
-        dispatcher.registerCollisionCreateFunc(a, b, resting);
+        usual = boxBox;
+      else if (resting && usual == convex)
+        usual = resting;
+      if (exactTriggers && isPrimitiveShape(a) && isPrimitiveShape(b)) usual = chooser(usual);
+      dispatcher.registerCollisionCreateFunc(a, b, usual);
     }
 }
 

@@ -4,8 +4,9 @@
 // computed (a box at rest on the floor, a body standing still), the contact
 // manifold is only refreshed; box-box clipping and GJK run again once the
 // pair has moved by more than 0.3 mm or turned by more than 0.3 mrad.
-// A convex pair with a trigger on one side only learns whether it overlaps:
-// no penetration depth is searched for.
+// A trigger pair only learns whether it overlaps: boxes, spheres and
+// capsules by an exact test, other convex shapes by GJK without a search for
+// the penetration depth.
 #include <btBulletCollisionCommon.h>
 
 #include <memory>
@@ -15,7 +16,8 @@ namespace pd {
 
 class RestingPairs {
  public:
-  // Replaces the box-box and convex-convex algorithms of `dispatcher`.
+  // Replaces the box-box and convex-convex algorithms of `dispatcher`, and
+  // the algorithms of trigger pairs of primitives.
   RestingPairs(btCollisionDispatcher& dispatcher, btDefaultCollisionConfiguration& config);
   ~RestingPairs();
   RestingPairs(const RestingPairs&) = delete;

@@ -193,9 +193,9 @@ class ThroughAZone : public PhysicsTest, public ::testing::WithParamInterface<Zo
 
 }  // namespace
 
-// A rounded mover walking through a box zone deeper than its own size,
-// pausing in the middle: it is inside exactly while the shapes overlap,
-// however deep.
+// A mover walking through a box zone deeper than its own size, pausing in
+// the middle: it is inside exactly while the shapes overlap, however deep,
+// and leaves as the solids part (a box once lingered past the face).
 TEST_P(ThroughAZone, InsideExactlyWhileTheShapesOverlap) {
   GameObject* zone = engine.createObject("zone");
   auto* c = zone->addComponent<BoxCollider>();
@@ -236,5 +236,51 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ThroughAZone,
                                                     [](GameObject& g) {
                                                       g.addComponent<SphereCollider>()->setRadius(0.3f);
                                                     },
-                                                    0.3f}),
+                                                    0.3f},
+                                           ZoneCase{"Box", [](GameObject& g) { g.addComponent<BoxCollider>(); }, 0.5f},
+                                           ZoneCase{"TurnedBox",
+                                                    [](GameObject& g) {
+                                                      g.addComponent<BoxCollider>();
+                                                      g.transform().setEulerAngles({0, 45, 0});
+                                                    },
+                                                    0.70711f}),
                          [](const ::testing::TestParamInfo<ZoneCase>& i) { return std::string(i.param.name); });
+
+// A body of two boxes on child objects passes through a zone: the zone hears
+// each part enter and leave as that part crosses its faces.
+TEST_F(PhysicsTest, AZoneTellsThePartsOfABodyApart) {
+  GameObject* zone = engine.createObject("zone");
+  auto* c = zone->addComponent<BoxCollider>();
+  c->setSize({2, 2, 2});
+  c->setTrigger(true);
+  auto* log = zone->addComponent<ContactLog>();
+  GameObject* cart = engine.createObject("cart");
+  cart->addComponent<Rigidbody>()->setKinematic(true);
+  for (auto [name, x] : {std::pair{"front", 0.6f}, std::pair{"back", -0.6f}}) {
+    GameObject* part = engine.createObject(name);
+    part->transform().setParent(&cart->transform(), false);
+    part->transform().setLocalPosition({x, 0, 0});
+    part->addComponent<BoxCollider>()->setSize({0.5f, 0.5f, 0.5f});
+  }
+  bool front = false, back = false;
+  int enters = 0, exits = 0;
+  for (float x = -3; x < 3; x += 0.05f) {
+    cart->transform().setPosition({x, 0, 0.2f});
+    log->events.clear();
+    steps(1);
+    if (log->count("tenter:front")) front = true;
+    if (log->count("texit:front")) front = false;
+    if (log->count("tenter:back")) back = true;
+    if (log->count("texit:back")) back = false;
+    enters += log->count("tenter:front") + log->count("tenter:back");
+    exits += log->count("texit:front") + log->count("texit:back");
+    SCOPED_TRACE(x);
+    // Each part spans 0.25 either side of its centre.
+    for (auto [inside, centre] : {std::pair{front, x + 0.6f}, std::pair{back, x - 0.6f}})
+      if (std::abs(std::abs(centre) - 1.25f) > 0.06f) {
+        EXPECT_EQ(inside, std::abs(centre) < 1.25f);
+      }
+  }
+  EXPECT_EQ(enters, 2);
+  EXPECT_EQ(exits, 2);
+}
