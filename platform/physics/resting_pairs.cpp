@@ -10,6 +10,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/physics/capsule_box.h"
 #include "platform/physics/trigger_overlap.h"
 
 namespace pd {
@@ -120,6 +121,23 @@ struct ConvexFunc final : btCollisionAlgorithmCreateFunc {
   }
 };
 
+// A capsule and a box in touch: the closest-point answer, unless the pair
+// shares a manifold with others (a compound's parts).
+struct CapsuleBoxFunc final : btCollisionAlgorithmCreateFunc {
+  const btConvexConvexAlgorithm::CreateFunc& base;
+  btCollisionAlgorithmCreateFunc* shared;
+  CapsuleBoxFunc(const btConvexConvexAlgorithm::CreateFunc& f, btCollisionAlgorithmCreateFunc* s) : base(f), shared(s) {}
+  btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                 const btCollisionObjectWrapper* a,
+                                                 const btCollisionObjectWrapper* b) override {
+    if (ci.m_manifold || triggerPair(a, b)) return shared->CreateCollisionAlgorithm(ci, a, b);
+    void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(Resting<CapsuleBoxAlgorithm>));
+    return new (mem) Resting<CapsuleBoxAlgorithm>(false, nullptr, ci, a, b, base.m_pdSolver,
+                                                  base.m_numPerturbationIterations,
+                                                  base.m_minimumPointsPerturbationThreshold);
+  }
+};
+
 // Chooses per pair as it is made: a trigger pair of primitives gets the
 // exact overlap test, every other pair `usual`. A manifold shared with other
 // algorithms stays with `usual`, which knows how to fill one.
@@ -151,9 +169,12 @@ RestingPairs::RestingPairs(btCollisionDispatcher& dispatcher, btDefaultCollision
   funcs_.push_back(std::make_unique<BoxBoxFunc>());
   btCollisionAlgorithmCreateFunc* boxBox = funcs_.back().get();
   btCollisionAlgorithmCreateFunc* resting = nullptr;
+  btCollisionAlgorithmCreateFunc* capsuleBox = nullptr;
   if (convex) {
     funcs_.push_back(std::make_unique<ConvexFunc>(*convex));
     resting = funcs_.back().get();
+    funcs_.push_back(std::make_unique<CapsuleBoxFunc>(*convex, resting));
+    capsuleBox = funcs_.back().get();
   }
   // One chooser over each distinct function a pair of primitives uses.
   std::vector<std::pair<btCollisionAlgorithmCreateFunc*, btCollisionAlgorithmCreateFunc*>> choosers;
@@ -169,6 +190,8 @@ RestingPairs::RestingPairs(btCollisionDispatcher& dispatcher, btDefaultCollision
       btCollisionAlgorithmCreateFunc* usual = config.getCollisionAlgorithmCreateFunc(a, b);
       if (a == BOX_SHAPE_PROXYTYPE && b == BOX_SHAPE_PROXYTYPE)
         usual = boxBox;
+      else if (capsuleBox && usual == convex && CapsuleBoxAlgorithm::takes(a, b))
+        usual = capsuleBox;
       else if (resting && usual == convex)
         usual = resting;
       if (exactTriggers && isPrimitiveShape(a) && isPrimitiveShape(b)) usual = chooser(usual);

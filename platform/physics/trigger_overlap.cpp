@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/segment_box.h"
+
 namespace pd {
 
 namespace {
@@ -73,53 +75,12 @@ btScalar segmentDistance2(const btVector3& p0, const btVector3& p1, const btVect
   return ((p0 + d1 * s) - (q0 + d2 * t)).length2();
 }
 
-// Squared distance from the point a + d t to the box of half extents h.
-btScalar boxDistance2(const btVector3& a, const btVector3& d, btScalar t, const btVector3& h) {
-  btScalar sum = 0;
-  for (int i = 0; i < 3; ++i) {
-    const btScalar out = std::fabs(a[i] + d[i] * t) - h[i];
-    if (out > 0) sum += out * out;
-  }
-  return sum;
-}
-
 // Whether the segment a + d t, t in [0, 1], comes within sqrt(limit2) of a
-// box centred on the origin, in the box's frame. The squared distance is
-// convex in t and, between the points where the segment crosses a face
-// plane, a quadratic: the least of each piece's minima is exact.
+// box centred on the origin, in the box's frame.
 bool segmentNearBox(const btVector3& a, const btVector3& d, const btVector3& h, btScalar limit2) {
   // Most pairs a trigger sees have an end well inside.
   if (boxDistance2(a, d, 0, h) <= limit2 || boxDistance2(a, d, 1, h) <= limit2) return true;
-  btScalar cuts[8];
-  int n = 0;
-  cuts[n++] = 0;
-  for (int i = 0; i < 3; ++i) {
-    if (d[i] == 0) continue;
-    for (btScalar side : {-h[i], h[i]}) {
-      const btScalar t = (side - a[i]) / d[i];
-      if (!(t > 0 && t < 1)) continue;
-      int k = n++;
-      for (; cuts[k - 1] > t; --k) cuts[k] = cuts[k - 1];
-      cuts[k] = t;
-    }
-  }
-  cuts[n++] = 1;
-  for (int k = 0; k + 1 < n; ++k) {
-    const btScalar t0 = cuts[k], t1 = cuts[k + 1];
-    const btScalar mid = (t0 + t1) / 2;
-    // The piece's quadratic: A t^2 + B t + ..., from the axes outside the box.
-    btScalar qa = 0, qb = 0;
-    for (int i = 0; i < 3; ++i) {
-      const btScalar v = a[i] + d[i] * mid;
-      if (std::fabs(v) <= h[i]) continue;
-      const btScalar o = a[i] - (v > 0 ? h[i] : -h[i]);
-      qa += d[i] * d[i];
-      qb += 2 * d[i] * o;
-    }
-    const btScalar t = qa > 0 ? std::clamp(-qb / (2 * qa), t0, t1) : t0;
-    if (boxDistance2(a, d, t, h) <= limit2) return true;
-  }
-  return false;
+  return boxDistance2(a, d, nearestOnSegment(a, d, h, limit2), h) <= limit2;
 }
 
 // Against a sphere or capsule a box is its core grown by its margin: faces
