@@ -4,7 +4,6 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
 
@@ -12,12 +11,9 @@
 
 namespace pd {
 
-namespace {
-bool round(int shape) { return shape == CAPSULE_SHAPE_PROXYTYPE || shape == SPHERE_SHAPE_PROXYTYPE; }
-}  // namespace
-
 bool CapsuleBoxAlgorithm::takes(int shapeA, int shapeB) {
-  return (round(shapeA) && shapeB == BOX_SHAPE_PROXYTYPE) || (shapeA == BOX_SHAPE_PROXYTYPE && round(shapeB));
+  return (shapeA == CAPSULE_SHAPE_PROXYTYPE && shapeB == BOX_SHAPE_PROXYTYPE) ||
+         (shapeA == BOX_SHAPE_PROXYTYPE && shapeB == CAPSULE_SHAPE_PROXYTYPE);
 }
 
 void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
@@ -28,23 +24,16 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* a, co
     btConvexConvexAlgorithm::processCollision(a, b, info, out);
     return;
   }
-  const bool capsuleFirst = round(a->getCollisionShape()->getShapeType());
+  const bool capsuleFirst = a->getCollisionShape()->getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
   const btCollisionObjectWrapper* cw = capsuleFirst ? a : b;
   const btCollisionObjectWrapper* bw = capsuleFirst ? b : a;
+  const auto* capsule = static_cast<const btCapsuleShape*>(cw->getCollisionShape());
   const auto* box = static_cast<const btBoxShape*>(bw->getCollisionShape());
-  // A sphere is a capsule of no length.
-  btVector3 tip(0, 0, 0);
-  btScalar radius;
-  if (cw->getCollisionShape()->getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
-    const auto* capsule = static_cast<const btCapsuleShape*>(cw->getCollisionShape());
-    tip[capsule->getUpAxis()] = capsule->getHalfHeight();
-    radius = capsule->getRadius();
-  } else {
-    radius = static_cast<const btSphereShape*>(cw->getCollisionShape())->getRadius();
-  }
   const btTransform& boxPose = bw->getWorldTransform();
   const btTransform& capsulePose = cw->getWorldTransform();
   const btTransform toBox = boxPose.inverseTimes(capsulePose);
+  btVector3 tip(0, 0, 0);
+  tip[capsule->getUpAxis()] = capsule->getHalfHeight();
   const btVector3 core = box->getHalfExtentsWithoutMargin();
   const btVector3 from = toBox(tip), along = toBox(-tip) - from;
   const btVector3 onSegment = from + along * nearestOnSegment(from, along, core);
@@ -58,7 +47,7 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* a, co
   }
   out->setPersistentManifold(manifold);
   const btVector3 outOfBox = boxPose.getBasis() * (gap / apart);  // world, from the box to the capsule
-  const btScalar margin = box->getMargin();
+  const btScalar radius = capsule->getRadius(), margin = box->getMargin();
   const btScalar distance = apart - radius - margin;
   if (distance < manifold->getContactBreakingThreshold() + out->m_closestPointDistanceThreshold) {
     if (capsuleFirst)

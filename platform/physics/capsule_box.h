@@ -1,7 +1,7 @@
 #pragma once
-// Contacts between a capsule (or a sphere, a capsule of no length) and a
-// box, found by the segment's closest point to the box instead of Bullet's
-// general convex search: a limb on the floor is the commonest pair in play. Like Bullet's, the result is one point a
+// Contacts between a capsule and a box, found by the segment's closest point
+// to the box instead of Bullet's general convex search: a limb on the floor
+// is the commonest pair in play. Like Bullet's, the result is one point a
 // step, kept in the pair's manifold; a capsule sunk into the box's core
 // goes back to Bullet's search for its depth.
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>

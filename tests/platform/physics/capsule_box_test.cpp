@@ -58,7 +58,7 @@ struct Narrow {
   }
 };
 
-// Over seeded random capsules and spheres near boxes, both orders of the pair: the same
+// Over seeded random capsules near boxes, both orders of the pair: the same
 // contact as Bullet's general search, to its tolerance, wherever the
 // capsule's core stays outside the box's core.
 TEST(CapsuleBoxContacts, MatchBulletsSearchOverRandomPoses) {
@@ -69,11 +69,9 @@ TEST(CapsuleBoxContacts, MatchBulletsSearchOverRandomPoses) {
   for (int n = 0; n < 600; ++n) {
     btBoxShape box(btVector3(0.6f + 0.5f * u(rng), 0.3f + 0.2f * u(rng), 0.8f + 0.5f * u(rng)));
     btCapsuleShape capsule(0.06f + 0.03f * u(rng), 0.3f + 0.2f * u(rng));
-    btSphereShape sphere(0.1f + 0.05f * u(rng));
-    const bool ball = n % 4 == 3;  // a sphere is taken as a capsule of no length
     btCollisionObject boxObject, capsuleObject;
     boxObject.setCollisionShape(&box);
-    capsuleObject.setCollisionShape(ball ? static_cast<btCollisionShape*>(&sphere) : &capsule);
+    capsuleObject.setCollisionShape(&capsule);
     const btTransform boxPose(btQuaternion(btVector3(u(rng), 1, u(rng)).normalized(), u(rng)),
                               btVector3(u(rng), u(rng), u(rng)));
     boxObject.setWorldTransform(boxPose);
@@ -88,8 +86,7 @@ TEST(CapsuleBoxContacts, MatchBulletsSearchOverRandomPoses) {
     normal[axis] = sign;
     const btQuaternion turn(btVector3(u(rng), u(rng), u(rng) + 2).normalized(), 3 * u(rng));
     const btVector3 along = boxPose.getBasis().transpose() * (btMatrix3x3(turn) * btVector3(0, 1, 0));
-    const btScalar reach =
-        ball ? sphere.getRadius() : std::fabs(along.dot(normal)) * capsule.getHalfHeight() + capsule.getRadius();
+    const btScalar reach = std::fabs(along.dot(normal)) * capsule.getHalfHeight() + capsule.getRadius();
     const btVector3 centre = onFace + normal * (reach + 0.025f * u(rng) + 0.005f);
     capsuleObject.setWorldTransform(btTransform(turn, boxPose(centre)));
     for (bool capsuleFirst : {true, false}) {
