@@ -1,7 +1,9 @@
 #include "core/avatar/body_steering.h"
 
 #include "core/avatar/apr_controller.h"
+#include "core/avatar/flat.h"
 #include "platform/physics/configurable_joint.h"
+#include "platform/core/transform.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/time/time.h"
 
@@ -44,6 +46,15 @@ void steerBodyToward(APRController& body, const Vec3& target, const BodySteering
   if (body.isRagdolled) return;
   moveBodyToward(body, target, s);
   turnBodyToward(body, target, s);
+}
+
+void chaseWithBody(APRController& body, const Transform* root, const Vec3& target, const BodySteering& s, Vec3& aim,
+                   Quat& facing) {
+  if (body.isRagdolled) return;
+  if (root) aim = flat(target - root->position());
+  moveBodyToward(body, target, s);
+  turnBodyToward(body, target, s);
+  if (normalized(aim) != Vec3(0)) facing = lookRotation(aim);
 }
 
 void stopBody(APRController& body) {

@@ -8,6 +8,7 @@
 namespace pd {
 
 class APRController;
+class Transform;
 
 struct BodySteering {
   float moveSpeed = 5;
@@ -22,6 +23,11 @@ void moveBodyToward(APRController& body, const Vec3& target, const BodySteering&
 void turnBodyToward(APRController& body, const Vec3& target, const BodySteering& s);
 // Both, unless the body is limp.
 void steerBodyToward(APRController& body, const Vec3& target, const BodySteering& s);
+// A chaser's frame, unless the body is limp: `aim` becomes the flat way from
+// `root` (when there is one) to the target, the body is steered there, and
+// `facing` turns to look along the aim.
+void chaseWithBody(APRController& body, const Transform* root, const Vec3& target, const BodySteering& s, Vec3& aim,
+                   Quat& facing);
 // Clears the walk flags so the step cycle comes to rest.
 void stopBody(APRController& body);
 

@@ -83,12 +83,8 @@ void finderBotController::awakeRagdoll() {
 void finderBotController::update() {
   APRController* body = aprController.get();
   Transform* target = whatTarget.get();
-  if (!isStarted || !target || !body || body->isRagdolled) return;
-  if (Transform* root = rootTransform.get()) forceVector = flat(target->position() - root->position());
-  const BodySteering s{moveSpeed, moveLerp, turnSpeed};
-  moveBodyToward(*body, target->position(), s);
-  turnBodyToward(*body, target->position(), s);
-  if (normalized(forceVector) != Vec3(0)) targetRot = lookRotation(forceVector);
+  if (!isStarted || !target || !body) return;
+  chaseWithBody(*body, rootTransform.get(), target->position(), {moveSpeed, moveLerp, turnSpeed}, forceVector, targetRot);
 }
 
 }  // namespace pd

@@ -14,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "tools/autoplay/plan.h"
+#include "tools/autoplay/plans/delayed_chase.h"
 #include "tools/autoplay/plans/thumb_sway.h"
 
 namespace pd {
@@ -28,11 +29,6 @@ struct CatcherStyle {
   float swaySeconds = 0.4f;     // how often the sway changes
   float reaction = 0.35f;       // s before it turns to a new nearest chicken
 };
-
-Vec2 unit(const Vec3& v) {
-  const float m = std::sqrt(v.x * v.x + v.z * v.z);
-  return m > 1e-4f ? Vec2(v.x / m, v.z / m) : Vec2(0, 0);
-}
 
 const chickenMove* nearestFree(Engine& e, const Vec3& from) {
   const chickenMove* best = nullptr;
@@ -77,19 +73,8 @@ class CatcherPlan final : public Plan {
     entering_ = false;
     const chickenMove* c = nearestFree(f.engine, me);
     if (!c) return Vec2(0, 0);
-    const Vec3 at = c->transform().position();
     // A new nearest chicken is followed only after a moment.
-    if (sqrMagnitude(flat(at - chasing_)) > 1) {
-      untilTurn_ = style_.reaction;
-      chasing_ = at;
-    }
-    if (untilTurn_ > 0) {
-      untilTurn_ -= f.dt;
-      return lastAim_;
-    }
-    chasing_ = at;
-    lastAim_ = unit(at - me);
-    return lastAim_;
+    return chase_.aim(c->transform().position(), me, f.dt);
   }
 
   Vec2 deliver(PlanFrame& f, const Vec3& me) {
@@ -104,25 +89,22 @@ class CatcherPlan final : public Plan {
     const Vec3 before(zone.x + inward * style_.approach, 0, zone.z);
     if (!entering_) {
       if (sqrMagnitude(flat(before - me)) < style_.lined * style_.lined) entering_ = true;
-      lastAim_ = unit(before - me);
-      return lastAim_;
+      return chase_.hold(flatUnit(before - me));
     }
     pushing_ += f.dt;
     if (pushing_ > style_.pushSeconds) {
       entering_ = false;
       pushing_ = 0;
     }
-    lastAim_ = Vec2(-inward, 0);
-    return lastAim_;
+    return chase_.hold(Vec2(-inward, 0));
   }
 
   CatcherStyle style_;
   int side_;
   ThumbSway sway_;
-  Vec2 lastAim_{0, 0};
-  Vec3 chasing_{0};
+  DelayedChase chase_{style_.reaction};
   std::optional<Vec3> doorAt_;
-  float untilTurn_ = 0, pushing_ = 0;
+  float pushing_ = 0;
   bool entering_ = false;
 };
 

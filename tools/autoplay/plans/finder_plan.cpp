@@ -15,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "tools/autoplay/plan.h"
+#include "tools/autoplay/plans/delayed_chase.h"
 #include "tools/autoplay/plans/thumb_sway.h"
 
 namespace pd {
@@ -27,11 +28,6 @@ struct FinderStyle {
   float reaction = 0.35f;    // s before it turns to a new nearest shape
   float bombFear = 3;        // m; an armed bomb nearer than this is avoided
 };
-
-Vec2 unit(const Vec3& v) {
-  const float m = std::sqrt(v.x * v.x + v.z * v.z);
-  return m > 1e-4f ? Vec2(v.x / m, v.z / m) : Vec2(0, 0);
-}
 
 // What the plan reads of the field, gathered once a frame.
 struct FieldView {
@@ -98,33 +94,21 @@ class FinderPlan final : public Plan {
   Vec2 chase(PlanFrame& f, const FieldView& field, const Vec3& me) {
     const shapeMove* s = field.nearestFree(me);
     if (!s) return Vec2(0, 0);
-    const Vec3 at = s->transform().position();
-    if (sqrMagnitude(flat(at - chasing_)) > 1) {
-      untilTurn_ = style_.reaction;
-      chasing_ = at;
-    }
-    if (untilTurn_ > 0) {
-      untilTurn_ -= f.dt;
-      return lastAim_;
-    }
-    chasing_ = at;
-    lastAim_ = unit(at - me);
-    return lastAim_;
+    return chase_.aim(s->transform().position(), me, f.dt);
   }
 
   // Straight into the slot's zone; it lies against the side wall.
   Vec2 deliver(PlanFrame& f, const FieldView& field, const Vec3& me) {
     const shapeDetect* slot = field.slotOf(f.self->currentShape);
     if (!slot) return Vec2(0, 0);
-    lastAim_ = unit(slot->transform().position() - me);
-    return lastAim_;
+    return chase_.hold(flatUnit(slot->transform().position() - me));
   }
 
   Vec2 dodge(const FieldView& field, const Vec3& me, Vec2 aim) const {
     for (const bombShapeControl* b : field.armed) {
       const Vec3 away = flat(me - b->transform().position());
       if (sqrMagnitude(away) > style_.bombFear * style_.bombFear) continue;
-      aim = aim + 1.5f * unit(away);
+      aim = aim + 1.5f * flatUnit(away);
     }
     return aim;
   }
@@ -132,9 +116,7 @@ class FinderPlan final : public Plan {
   FinderStyle style_;
   int side_;
   ThumbSway sway_;
-  Vec2 lastAim_{0, 0};
-  Vec3 chasing_{0};
-  float untilTurn_ = 0;
+  DelayedChase chase_{style_.reaction};
 };
 
 }  // namespace
