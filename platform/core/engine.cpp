@@ -24,6 +24,8 @@ Engine::Engine()
 Engine::~Engine() {
   // Modules go first: they hold pointers into components.
   modules_.clear();
+  moduleIndex_.clear();
+  moduleAt_.clear();
   routines_.reset();
   invoker_.reset();
   components_.clear();

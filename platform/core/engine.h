@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -79,16 +80,20 @@ class Engine {
 
   template <class M>
   M& module() {
-    auto it = moduleIndex_.find(typeid(M));
-    if (it != moduleIndex_.end()) return static_cast<M&>(*modules_[it->second]);
+    if (M* m = findModule<M>()) return *m;
     modules_.push_back(std::make_unique<M>(*this));
     moduleIndex_[typeid(M)] = modules_.size() - 1;
     return static_cast<M&>(*modules_.back());
   }
   template <class M>
   M* findModule() {
+    // By the type's address first: comparing type_index compares names.
+    auto seen = moduleAt_.find(&typeid(M));
+    if (seen != moduleAt_.end()) return static_cast<M*>(modules_[seen->second].get());
     auto it = moduleIndex_.find(typeid(M));
-    return it == moduleIndex_.end() ? nullptr : static_cast<M*>(modules_[it->second].get());
+    if (it == moduleIndex_.end()) return nullptr;
+    moduleAt_.emplace(&typeid(M), it->second);
+    return static_cast<M*>(modules_[it->second].get());
   }
 
   // While a scene is being built, lifecycle calls wait for the build to end.
@@ -122,9 +127,9 @@ class Engine {
   };
   template <class T>
   const std::vector<Found>& ofType() const {
-    TypeSearch& s = typeSearches_[std::type_index(typeid(T))];
+    TypeSearch& s = typeSearches_[&typeid(T)];
     for (; s.scanned < components_.size(); ++s.scanned)
-      if (auto* t = dynamic_cast<T*>(components_[s.scanned])) s.found.push_back({components_[s.scanned], t});
+      if (auto* t = componentAs<T>(components_[s.scanned])) s.found.push_back({components_[s.scanned], t});
     return s.found;
   }
   uint64_t hierarchyEpoch_ = 1;
@@ -144,7 +149,8 @@ class Engine {
   std::vector<Component*> components_;  // creation order
   // Those with a fixed update, an update, a late update; creation order.
   std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
-  mutable std::map<std::type_index, TypeSearch> typeSearches_;
+  // By the type's address: a type seen at two addresses only searches twice.
+  mutable std::unordered_map<const std::type_info*, TypeSearch> typeSearches_;
   std::vector<Component*> startQueue_;
   size_t startHead_ = 0;
   struct PendingDestroy {
@@ -161,6 +167,7 @@ class Engine {
   std::unique_ptr<Invoker> invoker_;
   std::vector<std::unique_ptr<EngineModule>> modules_;
   std::map<std::type_index, size_t> moduleIndex_;
+  std::unordered_map<const std::type_info*, size_t> moduleAt_;
   int building_ = 0;
   std::vector<GameObject*> builtDuringBuild_;
   Engine* previous_ = nullptr;

@@ -183,7 +183,7 @@ void PhysicsWorld::dropObject(PhysicsObject* o) {
 Rigidbody* PhysicsWorld::findOwner(const Collider& c) const {
   for (Transform* t = &c.transform(); t; t = t->parent())
     for (const auto& comp : t->gameObject().components())
-      if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->world_ == this && rb->object_) return rb;
+      if (auto* rb = componentAs<Rigidbody>(comp.get()); rb && rb->world_ == this && rb->object_) return rb;
   return nullptr;
 }
 
