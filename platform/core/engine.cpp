@@ -338,6 +338,7 @@ void Engine::destroyNow(GameObject& root) {
   if (Transform* p = root.transform().parent()) {
     auto& sib = p->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), &root.transform()), sib.end());
+    root.transform().carryPhysics(-1);  // what never unregistered
     root.transform().parent_ = nullptr;
     hierarchyChanged();
   }

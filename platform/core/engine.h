@@ -69,6 +69,9 @@ class Engine {
   // parent, so objects can cache whether they are active in the hierarchy.
   uint64_t hierarchyEpoch() const { return hierarchyEpoch_; }
   void hierarchyChanged() { ++hierarchyEpoch_; }
+  // Grows whenever a transform with a collider or body on it or below moves.
+  uint64_t physicsPoseEpoch() const { return physicsPoseEpoch_; }
+  void physicsPosesMoved() { ++physicsPoseEpoch_; }
 
   // Services.
   Random& random() { return random_; }
@@ -133,6 +136,7 @@ class Engine {
     return s.found;
   }
   uint64_t hierarchyEpoch_ = 1;
+  uint64_t physicsPoseEpoch_ = 1;
   bool findable(const Component& c) const;
   void runFixedStep();
   template <class F>

@@ -80,6 +80,16 @@ Vec3 Transform::transformPoint(const Vec3& p) const { return Vec3(localToWorldMa
 Vec3 Transform::inverseTransformPoint(const Vec3& p) const { return Vec3(worldToLocalMatrix() * Vec4(p, 1)); }
 Vec3 Transform::transformVector(const Vec3& v) const { return Vec3(localToWorldMatrix() * Vec4(v, 0)); }
 
+void Transform::countPhysics(int delta) {
+  for (Transform* t = this; t; t = t->parent_) t->physicsBelow_ += delta;
+}
+
+void Transform::carryPhysics(int sign) {
+  if (physicsBelow_ && parent_) parent_->countPhysics(sign * physicsBelow_);
+}
+
+void Transform::physicsMoved() { gameObject().engine().physicsPosesMoved(); }
+
 uint64_t Transform::poseVersion() const { return version_ + (parent_ ? parent_->poseVersion() : 0); }
 
 void Transform::setParent(Transform* p, bool worldPositionStays) {
@@ -98,7 +108,10 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
   uint64_t before = poseVersion();
+  carryPhysics(-1);
   parent_ = p;
+  carryPhysics(+1);
+  if (physicsBelow_) physicsMoved();
   if (p) p->children_.push_back(this);
   engine().hierarchyChanged();
   if (worldPositionStays) {

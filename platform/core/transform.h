@@ -69,16 +69,29 @@ class Transform final : public ComponentOf<Transform> {
   // Bumped on every pose change of this transform or any ancestor.
   uint64_t poseVersion() const;
 
+  // The physics world counts its colliders and bodies here and on every
+  // ancestor. Only a pose change that carries one of them moves the
+  // engine's physics pose epoch, so a query need not look for moved
+  // colliders after an avatar writes its markers.
+  int physicsBelow() const { return physicsBelow_; }
+  void countPhysics(int delta);
+
  private:
   friend class GameObject;
   friend class Engine;
-  void touched() { ++version_; }
+  void touched() {
+    ++version_;
+    if (physicsBelow_) physicsMoved();
+  }
+  void physicsMoved();
+  void carryPhysics(int sign);  // this subtree's count onto the ancestors
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t version_ = 0;
+  int physicsBelow_ = 0;  // not copied: a clone counts its own as they register
   // World values kept until poseVersion() moves on; never copied.
   mutable uint64_t matrixSeen_ = ~0ull;
   mutable uint64_t inverseSeen_ = ~0ull;

@@ -97,6 +97,7 @@ void PhysicsWorld::setSubsteps(int n) { substeps_ = passes(n, MaxSubsteps, "sub-
 void PhysicsWorld::addBody(Rigidbody& b) {
   if (b.world_) return;
   b.world_ = this;
+  b.transform().countPhysics(+1);
   bodies_.push_back(&b);
   auto o = std::make_unique<PhysicsObject>();
   o->type = PhysicsObject::Type::Body;
@@ -127,6 +128,7 @@ void PhysicsWorld::removeBody(Rigidbody& b) {
     }
   b.world_ = nullptr;
   b.object_ = nullptr;
+  if (!b.destroyed()) b.transform().countPhysics(-1);
   bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &b), bodies_.end());
   dropObject(o);
   ownersDirty_ = true;
@@ -141,6 +143,7 @@ void PhysicsWorld::addCollider(Collider& c) {
   c.world_ = this;
   c.object_ = nullptr;
   c.owner_ = nullptr;
+  c.transform().countPhysics(+1);
   colliders_.push_back(&c);
   ownersDirty_ = true;
 }
@@ -150,6 +153,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
   forget(c);
   colliderChanged(c);
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
+  if (!c.destroyed()) c.transform().countPhysics(-1);
   c.world_ = nullptr;
   c.owner_ = nullptr;
 }
@@ -415,15 +419,20 @@ void PhysicsWorld::refresh() {
   // which mark them all); a moving collider need not look for its body.
   const bool reparented = engine_.hierarchyEpoch() != seenHierarchy_;
   seenHierarchy_ = engine_.hierarchyEpoch();
-  for (Collider* c : colliders_) {
-    uint64_t v = c->transform().poseVersion();
-    if (v == c->seenPose_ || !c->object_) continue;
-    c->seenPose_ = v;
-    bool rescaled = c->transform().lossyScale() != c->seenScale_;
-    if (rescaled || (reparented && findOwner(*c) != c->owner_))
-      colliderChanged(*c);
-    else if (c->owner_ && !c->isTrigger() && &c->transform() != &c->owner_->transform())
-      c->object_->dirty = true;  // a part moved inside its body
+  // Most queries follow only moves of colliderless markers and views.
+  const bool moved = reparented || engine_.physicsPoseEpoch() != seenPhysicsPoses_;
+  seenPhysicsPoses_ = engine_.physicsPoseEpoch();
+  if (moved) {
+    for (Collider* c : colliders_) {
+      uint64_t v = c->transform().poseVersion();
+      if (v == c->seenPose_ || !c->object_) continue;
+      c->seenPose_ = v;
+      bool rescaled = c->transform().lossyScale() != c->seenScale_;
+      if (rescaled || (reparented && findOwner(*c) != c->owner_))
+        colliderChanged(*c);
+      else if (c->owner_ && !c->isTrigger() && &c->transform() != &c->owner_->transform())
+        c->object_->dirty = true;  // a part moved inside its body
+    }
   }
   if (ownersDirty_) resolveOwners();
   // Rebuilding may create objects, so index rather than iterate.
@@ -435,14 +444,15 @@ void PhysicsWorld::refresh() {
     else
       rebuildSingle(o);
   }
-  syncPoses();
+  syncPoses(moved);
 }
 
-void PhysicsWorld::syncPoses() {
+void PhysicsWorld::syncPoses(bool moved) {
   for (auto& po : objects_) {
     PhysicsObject& o = *po;
     if (!o.inWorld) continue;
     if (o.layer != layerOf(o)) applyFilter(o);
+    if (!moved) continue;
     uint64_t v = o.transform->poseVersion();
     if (v == o.seenPose) continue;
     o.seenPose = v;

@@ -96,7 +96,7 @@ class PhysicsWorld final : public EngineModule {
   void insert(PhysicsObject& o);
   void extract(PhysicsObject& o);
   void applyFilter(PhysicsObject& o);
-  void syncPoses();
+  void syncPoses(bool moved);  // poses only when something that carries physics moved
   void applyForces(float dt);
   void simulate(float dt);
   void writeBack();
@@ -112,6 +112,7 @@ class PhysicsWorld final : public EngineModule {
   Layers layers_;
   uint64_t seenLayers_ = 0;
   uint64_t seenHierarchy_ = 0;  // the engine's hierarchy epoch at the last refresh
+  uint64_t seenPhysicsPoses_ = 0;  // and its physics pose epoch
   Vec3 gravity_{0, -9.81f, 0};
   int iterations_ = 10;
   int jointIterations_ = 10;

@@ -90,6 +90,68 @@ TEST_F(RayScene, MaskedRaysFindCollidersByTheirOwnLayerInsideABody) {
   EXPECT_EQ(any->collider->gameObject().name, "cart");
 }
 
+// Queries skip the search for moved colliders while nothing that carries
+// one has moved; every kind of move that does carry one must still show.
+TEST_F(RayScene, RaysSeeEveryMoveThatCarriesAColliderWithinTheFrame) {
+  auto hitName = [&](float x) {
+    auto hit = world.raycast({x, 4, 0}, {0, -1, 0}, 100, Layers::DefaultRaycastLayers, false);
+    return hit ? hit->collider->gameObject().name : std::string("nothing");
+  };
+  GameObject* rig = engine.createObject("rig");
+  rig->transform().setPosition({10, 0, 0});
+  GameObject* arm = engine.createObject("arm", &rig->transform());
+  GameObject* marker = engine.createObject("marker", &rig->transform());
+  GameObject* hand = engine.createObject("hand", &arm->transform());
+  hand->transform().setLocalPosition({0, 1, 0});
+  hand->addComponent<BoxCollider>()->setSize({1, 0.2f, 1});
+  steps(1);
+  EXPECT_EQ(rig->transform().physicsBelow(), 1);
+  EXPECT_EQ(marker->transform().physicsBelow(), 0);
+  EXPECT_EQ(hitName(10), "hand");
+
+  marker->transform().setPosition({-10, 0, 0});  // carries no collider
+  EXPECT_EQ(hitName(10), "hand");
+  rig->transform().setPosition({15, 0, 0});  // the grandparent
+  EXPECT_EQ(hitName(10), "Ground");
+  EXPECT_EQ(hitName(15), "hand");
+  arm->transform().setLocalScale({3, 1, 3});  // the parent grows the box
+  EXPECT_EQ(hitName(16.2f), "hand");
+
+  GameObject* far = engine.createObject("far");
+  far->transform().setPosition({-10, 0, 0});
+  hand->transform().setParent(&far->transform(), false);
+  EXPECT_EQ(rig->transform().physicsBelow(), 0);
+  EXPECT_EQ(far->transform().physicsBelow(), 1);
+  EXPECT_EQ(hitName(15), "Ground");
+  EXPECT_EQ(hitName(-10), "hand");
+  far->transform().setPosition({-20, 0, 0});
+  EXPECT_EQ(hitName(-20), "hand");
+
+  GameObject* copy = engine.instantiate(*far);
+  steps(1);
+  EXPECT_EQ(copy->transform().physicsBelow(), 1);
+  copy->transform().setPosition({20, 0, 0});
+  EXPECT_EQ(hitName(20), "hand");
+
+  hand->setActive(false);
+  EXPECT_EQ(far->transform().physicsBelow(), 0);
+  EXPECT_EQ(hitName(-20), "Ground");
+  hand->setActive(true);
+  far->transform().setPosition({-25, 0, 0});
+  EXPECT_EQ(hitName(-25), "hand");
+
+  // Destroying a subtree takes its count off the ancestors.
+  GameObject* holder = engine.createObject("holder", &far->transform());
+  engine.createObject("cup", &holder->transform())->addComponent<SphereCollider>();
+  EXPECT_EQ(far->transform().physicsBelow(), 2);
+  engine.destroy(holder);
+  steps(1);
+  EXPECT_EQ(far->transform().physicsBelow(), 1);
+  engine.destroy(far);
+  steps(1);
+  EXPECT_EQ(hitName(-25), "nothing") << "the ground ends at -20";
+}
+
 TEST_F(RayScene, OverlapSphereFindsCollidersInsideByMaskAndTriggerFlag) {
   auto all = world.overlapSphere({0, 1.5f, 0}, 2);
   ASSERT_EQ(all.size(), 3u);
