@@ -353,12 +353,17 @@ void Engine::destroyNow(GameObject& root) {
     g->components_.clear();
     g->transform_ = nullptr;
     g->destroyed_ = true;
-    auto pos = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == g; });
-    if (pos != objects_.end()) {
-      objectGraveyard_.push_back(std::move(*pos));
-      objects_.erase(pos);
-    }
   }
+  // One pass for the whole subtree: looking each object up and erasing it
+  // made unloading a scene quadratic.
+  size_t kept = 0;
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    if (objects_[i]->destroyed_)
+      objectGraveyard_.push_back(std::move(objects_[i]));
+    else if (kept++ != i)
+      objects_[kept - 1] = std::move(objects_[i]);
+  }
+  objects_.resize(kept);
 }
 
 void Engine::buryTheDead() {
