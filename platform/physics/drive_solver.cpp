@@ -43,7 +43,7 @@ btScalar DriveSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodi
   rows_.addRows(RowSolver::Contact, m_tmpSolverContactConstraintPool, m_tmpSolverBodyPool);
   rows_.addRows(RowSolver::Friction, m_tmpSolverContactFrictionConstraintPool, m_tmpSolverBodyPool);
   const btScalar bullet = (info.m_solverMode & SOLVER_USE_WARMSTARTING) ? info.m_warmstartingFactor : 0;
-  const int islands = rows_.begin(m_tmpSolverBodyPool, bullet > 0 ? propWarmStart / bullet - 1 : 0);
+  const int islands = rows_.begin(m_tmpSolverBodyPool, bullet > 0 ? propWarmStart / bullet - 1 : 0, settledVelocity);
   settled_.assign(islands, 0);
   moving_.assign(islands, 0);
 
@@ -51,18 +51,19 @@ btScalar DriveSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodi
   const int contactPasses = info.m_numIterations;
   const int total = std::max(jointPasses, contactPasses);
   const int bothFrom = total - std::min(jointPasses > 0 ? jointPasses : total, contactPasses);
-  const btScalar settle = settledVelocity;
+  bool anySettled = false;
   for (int i = 0; i < total; ++i) {
     std::fill(moving_.begin(), moving_.end(), 0);
-    if (i >= total - jointPasses) rows_.pass(RowSolver::Joint, settled_, moving_, settle);
+    if (i >= total - jointPasses) rows_.pass(RowSolver::Joint, settled_, anySettled, moving_);
     if (i >= total - contactPasses) {
-      rows_.pass(RowSolver::Contact, settled_, moving_, settle);
-      rows_.pass(RowSolver::Friction, settled_, moving_, settle);
+      rows_.pass(RowSolver::Contact, settled_, anySettled, moving_);
+      rows_.pass(RowSolver::Friction, settled_, anySettled, moving_);
     }
     if (i < bothFrom || i + 1 < minimumPasses) continue;
     bool all = true;
     for (int k = 0; k < islands; ++k) {
       if (!moving_[k]) settled_[k] = 1;
+      anySettled = anySettled || settled_[k];
       all = all && settled_[k];
     }
     if (all) break;

@@ -189,7 +189,7 @@ void RowSolver::assignIslands(const btAlignedObjectArray<btSolverBody>& bodies) 
     if (islandOfBody_[i] >= 0) islandOfTag_[std::max(bodies[i].m_originalBody->getIslandTag(), -1) + 1] = -1;
 }
 
-int RowSolver::begin(const btAlignedObjectArray<btSolverBody>& bodies, btScalar propTopUp) {
+int RowSolver::begin(const btAlignedObjectArray<btSolverBody>& bodies, btScalar propTopUp, btScalar settle) {
   v_.resize(bodies.size());
   for (int i = 0; i < bodies.size(); ++i) {
     v_[i].linear = lane(bodies[i].m_deltaLinearVelocity);
@@ -212,7 +212,10 @@ int RowSolver::begin(const btAlignedObjectArray<btSolverBody>& bodies, btScalar 
         }
       }
   }
-  for (auto& rows : rows_) order(rows);
+  for (auto& rows : rows_) {
+    order(rows);
+    for (Row& r : rows) r.moves = settle * r.inv;
+  }
   // Friction rows find their contact row by its new place.
   std::vector<Row>& contacts = rows_[Contact];
   int most = 0;
@@ -223,12 +226,23 @@ int RowSolver::begin(const btAlignedObjectArray<btSolverBody>& bodies, btScalar 
   return islands_;
 }
 
-void RowSolver::pass(Kind kind, const std::vector<char>& settled, std::vector<char>& moving, btScalar settle) {
+void RowSolver::pass(Kind kind, const std::vector<char>& settled, bool anySettled, std::vector<char>& moving) {
+  // The row loop is the solver's inner loop: its tests are compiled out
+  // where they cannot apply.
+  std::vector<Row>& rows = rows_[kind];
+  if (kind == Friction)
+    anySettled ? passRows<true, true>(rows, settled, moving) : passRows<true, false>(rows, settled, moving);
+  else
+    anySettled ? passRows<false, true>(rows, settled, moving) : passRows<false, false>(rows, settled, moving);
+}
+
+template <bool friction, bool skipSettled>
+void RowSolver::passRows(std::vector<Row>& rows, const std::vector<char>& settled, std::vector<char>& moving) {
   Velocity* v = v_.data();
   const Row* contacts = rows_[Contact].data();
-  for (Row& r : rows_[kind]) {
-    if (settled[r.island]) continue;
-    if (kind == Friction) {
+  for (Row& r : rows) {
+    if (skipSettled && settled[r.island]) continue;
+    if (friction) {
       float normal = r.normal >= 0 ? contacts[r.normal].lambda : 0;
       if (normal <= 0) continue;
       r.hi = r.friction * normal;
@@ -254,7 +268,7 @@ void RowSolver::pass(Kind kind, const std::vector<char>& settled, std::vector<ch
       a.linear += r.mlA * d;
       a.angular += r.maA * d;
     }
-    if (std::fabs(d) > settle * r.inv) moving[r.island] = 1;
+    if (std::fabs(d) > r.moves) moving[r.island] = 1;
   }
 }
 

@@ -52,11 +52,12 @@ class RowSolver {
   // Takes the bodies' velocity changes, assigns islands and puts each kind's
   // rows in an order where neighbours touch different bodies. Contact and
   // friction rows of islands without joints scale their warm start by
-  // `propTopUp` more. Returns the number of islands.
-  int begin(const btAlignedObjectArray<btSolverBody>& bodies, btScalar propTopUp);
-  // One pass over one kind's rows of islands not yet settled; flags in
-  // `moving` the islands where a row changed its velocity by more than `settle`.
-  void pass(Kind kind, const std::vector<char>& settled, std::vector<char>& moving, btScalar settle);
+  // `propTopUp` more. A row moves its island while it changes a velocity by
+  // more than `settle`. Returns the number of islands.
+  int begin(const btAlignedObjectArray<btSolverBody>& bodies, btScalar propTopUp, btScalar settle);
+  // One pass over one kind's rows of islands not yet settled (`anySettled`
+  // false: none is); flags in `moving` the islands that still move.
+  void pass(Kind kind, const std::vector<char>& settled, bool anySettled, std::vector<char>& moving);
   // Writes the velocity changes and contact impulses back to Bullet, and the
   // joint impulses to their joints.
   void end(btAlignedObjectArray<btSolverBody>& bodies, btAlignedObjectArray<btSolverConstraint>& contacts,
@@ -68,6 +69,7 @@ class RowSolver {
     Lane jlA, jaA, jlB, jaB;  // Jacobian; side B unused for a one-sided row
     Lane mlA, maA, mlB, maB;  // inverse mass times the Jacobian
     float rhs, cfm, inv, lo, hi, lambda;
+    float moves;     // the smallest impulse change that still moves the island
     float friction;  // a friction row's coefficient
     int a, b;        // solver bodies; `a` always moves
     int island;
@@ -82,6 +84,8 @@ class RowSolver {
                                              const btVector3& angularB, const btVector3& massA, const btVector3& massB);
   void warmStart(btAlignedObjectArray<btSolverBody>& bodies, const Row& r);
   void order(std::vector<Row>& rows);
+  template <bool friction, bool skipSettled>
+  void passRows(std::vector<Row>& rows, const std::vector<char>& settled, std::vector<char>& moving);
   void assignIslands(const btAlignedObjectArray<btSolverBody>& bodies);
 
   std::vector<Row> rows_[Kinds];
