@@ -33,16 +33,39 @@ struct SoccerStyle {
 
 float dot2(const Vec2& a, const Vec2& b) { return a.x * b.x + a.y * b.y; }
 
+// An object looked up by name or tag every frame; the searches read every
+// object in the scene. The field has one of each, so while the kept one is
+// alive and active it is the one the search would find.
+class Kept {
+ public:
+  GameObject* byName(Engine& e, const std::string& name) {
+    GameObject* g = live();
+    return g && g->name == name ? g : (kept_ = e.findByName(name)).get();
+  }
+  GameObject* byTag(Engine& e, const std::string& tag) {
+    GameObject* g = live();
+    return g && g->tag == tag ? g : (kept_ = e.findWithTag(tag)).get();
+  }
+
+ private:
+  GameObject* live() const {
+    GameObject* g = kept_.get();
+    return g && !g->pendingDestroy() && g->activeInHierarchy() ? g : nullptr;
+  }
+  Ref<GameObject> kept_;
+};
+
 // The pitch as the walls bound it: a rectangle with its corners cut at 45
 // degrees, read from the scene's walls.
 struct PitchShape {
   float halfWidth = 11, halfDepth = 7, corner = 3;
+  Kept far_, end_, cut_;
 
   void read(Engine& e) {
     constexpr float halfWall = 0.25f;
-    if (GameObject* far = e.findByName("WallFar")) halfDepth = far->transform().position().z - halfWall;
-    if (GameObject* end = e.findByName("WallRightFar")) halfWidth = end->transform().position().x - halfWall;
-    if (GameObject* cut = e.findByName("CornerRightFar"))
+    if (GameObject* far = far_.byName(e, "WallFar")) halfDepth = far->transform().position().z - halfWall;
+    if (GameObject* end = end_.byName(e, "WallRightFar")) halfWidth = end->transform().position().x - halfWall;
+    if (GameObject* cut = cut_.byName(e, "CornerRightFar"))
       corner = 2 * (halfWidth - cut->transform().position().x) - halfWall * std::sqrt(2.0f);
   }
   // How far `p` lies inside the walls (negative: beyond one).
@@ -69,8 +92,8 @@ class SoccerPlan final : public Plan {
 
   void play(PlanFrame& f) override {
     carController* car = f.self ? f.self->carController.get() : nullptr;
-    GameObject* puck = f.engine.findWithTag("Puck");
-    GameObject* goal = f.engine.findWithTag(side_ == 1 ? "RightWall" : "LeftWall");
+    GameObject* puck = puck_.byTag(f.engine, "Puck");
+    GameObject* goal = goal_.byTag(f.engine, side_ == 1 ? "RightWall" : "LeftWall");
     if (!car || !puck || !goal) {
       f.controls.stick(Vec2(0, 0));
       return;
@@ -145,6 +168,7 @@ class SoccerPlan final : public Plan {
   SoccerStyle style_;
   int side_;
   PitchShape pitch_;
+  Kept puck_, goal_;
   car_driving::ThumbSway thumb_;
   Vec2 jamBall_{0, 0}, jamCar_{0, 0};
   float jammedFor_ = 0, backOff_ = 0;
