@@ -73,6 +73,7 @@ GameObject* Engine::createObject(const std::string& name, Transform* parent) {
 }
 
 void Engine::registerComponent(Component* c) {
+  ++componentEpoch_;
   components_.push_back(c);
   const unsigned calls = c->frameCalls();
   if (calls & Component::FixedUpdateCall) fixedUpdaters_.push_back(c);
@@ -305,6 +306,7 @@ void Engine::destroyComponentNow(Component& c) {
   GameObject* g = c.gameObject_;
   c.gameObject_ = nullptr;
   c.destroyed_ = true;
+  ++componentEpoch_;
   auto& list = g->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != list.end()) {
@@ -343,6 +345,7 @@ void Engine::destroyNow(GameObject& root) {
     hierarchyChanged();
   }
   // Detach deepest first; memory is freed once no list points at it.
+  ++componentEpoch_;
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     GameObject* g = *it;
     for (auto& c : g->components_) {

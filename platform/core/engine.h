@@ -71,6 +71,8 @@ class Engine {
   void hierarchyChanged() { ++hierarchyEpoch_; }
   // Grows whenever a transform with a collider or body on it or below moves.
   uint64_t physicsPoseEpoch() const { return physicsPoseEpoch_; }
+  // Grows whenever a component joins an object or leaves it.
+  uint64_t componentEpoch() const { return componentEpoch_; }
   void physicsPosesMoved() { ++physicsPoseEpoch_; }
 
   // Services.
@@ -137,6 +139,7 @@ class Engine {
   }
   uint64_t hierarchyEpoch_ = 1;
   uint64_t physicsPoseEpoch_ = 1;
+  uint64_t componentEpoch_ = 1;
   bool findable(const Component& c) const;
   void runFixedStep();
   template <class F>

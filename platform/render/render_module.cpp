@@ -47,6 +47,7 @@ void RenderModule::track(Renderer& r) {
   if (r.tracked_) return;
   r.tracked_ = true;
   renderers_.emplace_back(&r);
+  relist_ = true;
 }
 void RenderModule::track(ParticleSystem& p) { addOnce(particles_, p); }
 
@@ -94,34 +95,59 @@ bool listenedTo(const Renderer& r) {
 
 }  // namespace
 
-void RenderModule::onVisibility() {
+void RenderModule::relist() {
   sweep(renderers_);
-  // Each camera's planes once per frame, not once per renderer.
-  frustums(seeing_);
-  // Index loop: a callback may enable a renderer that joins the list.
+  listened_.clear();
   for (size_t i = 0; i < renderers_.size(); ++i) {
     Renderer* r = renderers_[i].get();
     if (!r || r->pendingDestroy()) continue;
-    if (!listenedTo(*r)) {
+    if (listenedTo(*r))
+      listened_.push_back(i);
+    else
       r->visibilityKept_ = false;
-      continue;
-    }
-    bool now = seenBy(*r, seeing_);
-    if (!r->visibilityKept_) {
-      // A listener just joined: it hears from the next change on.
-      r->visibilityKept_ = true;
-      r->visible_ = now;
-      continue;
-    }
-    if (now == r->visible_) continue;
+  }
+  listedAt_ = engine_.componentEpoch();
+  relist_ = false;
+}
+
+void RenderModule::onVisibility() {
+  if (relist_ || listedAt_ != engine_.componentEpoch()) relist();
+  // Each camera's planes once per frame, not once per renderer.
+  frustums(seeing_);
+  const size_t known = renderers_.size();
+  size_t from = known;  // the walk over every renderer starts here
+  for (size_t i : listened_) {
+    if (listedAt_ != engine_.componentEpoch()) break;
+    visit(renderers_[i].get());
+    from = i + 1;
+  }
+  // A callback added or removed components: every renderer after the last
+  // one visited is asked afresh, as are those a callback enabled.
+  if (listedAt_ == engine_.componentEpoch()) from = known;
+  for (size_t i = from; i < renderers_.size(); ++i) visit(renderers_[i].get());
+}
+
+void RenderModule::visit(Renderer* r) {
+  if (!r || r->pendingDestroy()) return;
+  if (!listenedTo(*r)) {
+    r->visibilityKept_ = false;
+    return;
+  }
+  bool now = seenBy(*r, seeing_);
+  if (!r->visibilityKept_) {
+    // A listener just joined: it hears from the next change on.
+    r->visibilityKept_ = true;
     r->visible_ = now;
-    Ref<Renderer> keep(r);
-    auto comps = r->gameObject().components();  // a callback may add components
-    for (auto& comp : comps) {
-      if (!keep) break;
-      if (comp->pendingDestroy()) continue;
-      now ? comp->onBecameVisible() : comp->onBecameInvisible();
-    }
+    return;
+  }
+  if (now == r->visible_) return;
+  r->visible_ = now;
+  Ref<Renderer> keep(r);
+  auto comps = r->gameObject().components();  // a callback may add components
+  for (auto& comp : comps) {
+    if (!keep) break;
+    if (comp->pendingDestroy()) continue;
+    now ? comp->onBecameVisible() : comp->onBecameInvisible();
   }
 }
 

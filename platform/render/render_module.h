@@ -36,12 +36,20 @@ class RenderModule final : public EngineModule {
 
  private:
   void frustums(std::vector<Camera::Frustum>& out);
+  void relist();
+  void visit(Renderer* r);
   static bool seenBy(const Renderer& r, const std::vector<Camera::Frustum>& cameras);
   Engine& engine_;
   int width_ = 1920;
   int height_ = 1080;
   std::vector<Ref<Camera>> cameras_;
   std::vector<Ref<Renderer>> renderers_;
+  // Which renderers have a listener changes only with components joining
+  // and leaving objects: indices into renderers_, made at the engine's
+  // component epoch `listedAt_`, or again once a renderer joins.
+  std::vector<size_t> listened_;
+  uint64_t listedAt_ = 0;
+  bool relist_ = true;
   std::vector<Camera::Frustum> seeing_;  // reused each frame
   std::vector<Ref<ParticleSystem>> particles_;
 };

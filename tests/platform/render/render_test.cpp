@@ -22,6 +22,16 @@ class Watcher : public ComponentOf<Watcher> {
   void onBecameInvisible() override { ++lost; }
 };
 
+// On first sight, starts `target` listening to its own renderer.
+class Recruiter : public ComponentOf<Recruiter> {
+ public:
+  GameObject* target = nullptr;
+  Watcher* recruit = nullptr;
+  void onBecameVisible() override {
+    if (!recruit) recruit = target->addComponent<Watcher>();
+  }
+};
+
 struct RenderTest : ::testing::Test {
   HeadlessRunner runner{0.125f};
   Engine& e = runner.engine();
@@ -230,4 +240,31 @@ TEST_F(RenderTest, ParticleSystemPlaysForDurationPlusLifetimeOfScaledTime) {
   sparks->play(false);
   runner.seconds(10);
   EXPECT_TRUE(sparks->isPlaying()) << "a looping system plays on";
+}
+
+// Only renderers with a listener are tested each frame; listeners that join
+// or leave, even from another renderer's callback in the same pass, count.
+TEST_F(RenderTest, ListenersJoiningAndLeavingAreFollowedWithinTheFrame) {
+  Camera* cam = camera();
+  cam->transform().setPosition(Vec3(0, 0, -10));
+  GameObject* first = e.createObject("first");
+  auto* firstView = first->addComponent<MeshRenderer>();
+  auto* recruiter = first->addComponent<Recruiter>();
+  GameObject* second = e.createObject("second");
+  second->addComponent<MeshRenderer>();
+  recruiter->target = second;
+  first->transform().setPosition(Vec3(0, 0, -20));
+  runner.frames(2);
+  first->transform().setPosition(Vec3(0, 0, 5));
+  runner.frames(1);
+  ASSERT_NE(recruiter->recruit, nullptr);
+  // The recruit listened from that same pass, so leaving view now is news.
+  second->transform().setPosition(Vec3(0, 0, -20));
+  runner.frames(1);
+  EXPECT_EQ(recruiter->recruit->lost, 1);
+
+  e.destroy(recruiter);
+  runner.frames(2);  // gone at the end of the first
+  first->transform().setPosition(Vec3(0, 0, -20));
+  EXPECT_FALSE(firstView->isVisible()) << "unheard again: asked afresh";
 }
