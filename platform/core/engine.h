@@ -71,9 +71,9 @@ class Engine {
   void hierarchyChanged() { ++hierarchyEpoch_; }
   // Grows whenever a transform with a collider or body on it or below moves.
   uint64_t physicsPoseEpoch() const { return physicsPoseEpoch_; }
+  void physicsPosesMoved() { ++physicsPoseEpoch_; }
   // Grows whenever a component joins an object or leaves it.
   uint64_t componentEpoch() const { return componentEpoch_; }
-  void physicsPosesMoved() { ++physicsPoseEpoch_; }
 
   // Services.
   Random& random() { return random_; }
