@@ -10,6 +10,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "tools/autoplay/plan.h"
+#include "tools/autoplay/plans/kept_search.h"
 
 namespace pd {
 
@@ -73,7 +74,7 @@ class HunterPlan final : public Plan {
   // Away from every chasing bomb pinata within reach, harder the nearer.
   Vec2 fleeBombs(Engine& e, const Vec3& me) {
     Vec2 away(0, 0);
-    for (GameObject* g : bombPinatas(e)) {
+    for (GameObject* g : bombs_.allWithTag(e, "BombPinata")) {
       const pinataControl* p = g->getComponent<pinataControl>();
       if (!p || !p->isStarted) continue;
       Vec2 from = flatTo(p->transform().position(), me);
@@ -84,26 +85,8 @@ class HunterPlan final : public Plan {
     return away;
   }
 
-  // What `findAllWithTag("BombPinata")` gives, without reading every object
-  // in the scene each frame. A pinata's tag is set as it is made, so the
-  // tagged objects change only as objects come and go: they are listed
-  // again then, and each is asked every frame whether it is in play.
-  std::vector<GameObject*> bombPinatas(Engine& e) {
-    if (e.componentEpoch() != bombsAt_) {
-      bombs_.clear();
-      for (const auto& g : e.objects())
-        if (g->tag == "BombPinata") bombs_.emplace_back(g.get());
-      bombsAt_ = e.componentEpoch();
-    }
-    std::vector<GameObject*> live;
-    for (const Ref<GameObject>& g : bombs_)
-      if (g && !g->pendingDestroy() && g->activeInHierarchy()) live.push_back(g.get());
-    return live;
-  }
-
   HunterStyle style_;
-  std::vector<Ref<GameObject>> bombs_;
-  uint64_t bombsAt_ = 0;
+  KeptSearch bombs_;
   std::mt19937 rng_;
   float side_ = 1;
   float untilTurn_ = 0;

@@ -12,6 +12,7 @@
 #include "platform/core/transform.h"
 #include "tools/autoplay/plan.h"
 #include "tools/autoplay/plans/car_driving.h"
+#include "tools/autoplay/plans/kept_search.h"
 
 namespace pd {
 
@@ -33,33 +34,11 @@ struct SoccerStyle {
 
 float dot2(const Vec2& a, const Vec2& b) { return a.x * b.x + a.y * b.y; }
 
-// An object looked up by name or tag every frame; the searches read every
-// object in the scene. The field has one of each, so while the kept one is
-// alive and active it is the one the search would find.
-class Kept {
- public:
-  GameObject* byName(Engine& e, const std::string& name) {
-    GameObject* g = live();
-    return g && g->name == name ? g : (kept_ = e.findByName(name)).get();
-  }
-  GameObject* byTag(Engine& e, const std::string& tag) {
-    GameObject* g = live();
-    return g && g->tag == tag ? g : (kept_ = e.findWithTag(tag)).get();
-  }
-
- private:
-  GameObject* live() const {
-    GameObject* g = kept_.get();
-    return g && !g->pendingDestroy() && g->activeInHierarchy() ? g : nullptr;
-  }
-  Ref<GameObject> kept_;
-};
-
 // The pitch as the walls bound it: a rectangle with its corners cut at 45
 // degrees, read from the scene's walls.
 struct PitchShape {
   float halfWidth = 11, halfDepth = 7, corner = 3;
-  Kept far_, end_, cut_;
+  KeptSearch far_, end_, cut_;
 
   void read(Engine& e) {
     constexpr float halfWall = 0.25f;
@@ -168,7 +147,7 @@ class SoccerPlan final : public Plan {
   SoccerStyle style_;
   int side_;
   PitchShape pitch_;
-  Kept puck_, goal_;
+  KeptSearch puck_, goal_;
   car_driving::ThumbSway thumb_;
   Vec2 jamBall_{0, 0}, jamCar_{0, 0};
   float jammedFor_ = 0, backOff_ = 0;
