@@ -98,20 +98,21 @@ bool roundBoxOverlap(const Solid& r, const Solid& box, const btTransform& tb) {
 // nearly zero, from reporting a gap that is only rounding.
 bool boxBoxOverlap(const btVector3& ea, const btTransform& ta, const btVector3& eb, const btTransform& tb) {
   constexpr btScalar Pad = 1e-6f;
-  const btMatrix3x3 rm = ta.getBasis().transposeTimes(tb.getBasis());
   const btVector3 t = (tb.getOrigin() - ta.getOrigin()) * ta.getBasis();
-  btScalar r[3][3], ar[3][3];
+  // A centre inside the other box settles it: the common case of a small
+  // part well inside a zone. B's centre needs only the offset, so it goes
+  // first, before the rotation between the boxes is worked out.
+  if (std::fabs(t[0]) <= ea[0] && std::fabs(t[1]) <= ea[1] && std::fabs(t[2]) <= ea[2]) return true;
+  const btMatrix3x3 rm = ta.getBasis().transposeTimes(tb.getBasis());
+  btScalar r[3][3];
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      r[i][j] = rm[i][j];
-      ar[i][j] = std::fabs(r[i][j]) + Pad;
-    }
+    for (int j = 0; j < 3; ++j) r[i][j] = rm[i][j];
   btScalar u[3];  // the offset in b's frame
   for (int j = 0; j < 3; ++j) u[j] = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
-  // A centre inside the other box settles it: the common case of a small
-  // part well inside a zone.
-  if (std::fabs(t[0]) <= ea[0] && std::fabs(t[1]) <= ea[1] && std::fabs(t[2]) <= ea[2]) return true;
   if (std::fabs(u[0]) <= eb[0] && std::fabs(u[1]) <= eb[1] && std::fabs(u[2]) <= eb[2]) return true;
+  btScalar ar[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) ar[i][j] = std::fabs(r[i][j]) + Pad;
   for (int i = 0; i < 3; ++i)
     if (std::fabs(t[i]) > ea[i] + eb[0] * ar[i][0] + eb[1] * ar[i][1] + eb[2] * ar[i][2]) return false;
   for (int j = 0; j < 3; ++j)
