@@ -55,7 +55,16 @@ AgentCrowd::AgentCrowd(DetourMesh& mesh, const NavBakeSettings& s) : mesh_(mesh)
   if (crowd_ && !crowd_->init(std::max(1, s.crowdCapacity), std::max(0.1f, s.agentRadius), mesh.mesh)) {
     dtFreeCrowd(crowd_);
     crowd_ = nullptr;
+    return;
   }
+  // Seven directions on two rings, refined twice. The crowd's default
+  // refines five times; past the second refinement the chosen velocity
+  // hardly moves, and each refinement costs as much as the first.
+  dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
+  avoidance.adaptiveDivs = 7;
+  avoidance.adaptiveRings = 2;
+  avoidance.adaptiveDepth = 2;
+  crowd_->setObstacleAvoidanceParams(0, &avoidance);
 }
 
 AgentCrowd::~AgentCrowd() { dtFreeCrowd(crowd_); }
