@@ -74,7 +74,10 @@ class XvfbDisplay {
   XvfbDisplay(pid_t pid, std::string name) : pid_(pid), name_(std::move(name)) {}
 
   // Xvfb picks a free display itself and writes its number to `fd` once it
-  // accepts clients, so parallel test programs never race for one.
+  // accepts clients, so parallel test programs never race for one. Without
+  // -noreset the server starts over each time its last client leaves, and a
+  // window opened during that reset (a slow one on a loaded machine) finds
+  // no display.
   static pid_t launch(int fd) {
     pid_t pid = fork();
     if (pid != 0) return pid;
@@ -82,7 +85,7 @@ class XvfbDisplay {
     dup2(null, 1);
     dup2(null, 2);
     std::string fdText = std::to_string(fd);
-    execlp("Xvfb", "Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+    execlp("Xvfb", "Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset",
            static_cast<char*>(nullptr));
     _exit(127);
   }
