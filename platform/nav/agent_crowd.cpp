@@ -48,6 +48,18 @@ dtCrowdAgentParams crowdParams(const NavMeshAgent& a, const AgentState& st) {
   return p;
 }
 
+// Whether the crowd will give the agent a desired speed of zero this update.
+// Then every velocity the avoidance sampler tries is zero, so it can only
+// pick zero: the agent's velocity goes straight to its (zero) desired one.
+// An agent without a target keeps steering with its last desired speed.
+bool standsStill(const dtCrowdAgent& ag, const dtCrowdAgentParams& p) {
+  switch (ag.targetState) {
+    case DT_CROWDAGENT_TARGET_NONE: return false;
+    case DT_CROWDAGENT_TARGET_VELOCITY: return dtVlenSqr(ag.targetPos) == 0;
+    default: return p.maxSpeed == 0;
+  }
+}
+
 }  // namespace
 
 AgentCrowd::AgentCrowd(DetourMesh& mesh, const NavBakeSettings& s) : mesh_(mesh) {
@@ -163,7 +175,8 @@ void AgentCrowd::followExternalMove(NavMeshAgent& a) {
 }
 
 void AgentCrowd::applyParams(NavMeshAgent& a) {
-  const dtCrowdAgentParams p = crowdParams(a, a.state_);
+  dtCrowdAgentParams p = crowdParams(a, a.state_);
+  if (standsStill(*crowd_->getAgent(a.state_.slot), p)) p.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
   crowd_->updateAgentParameters(a.state_.slot, &p);
 }
 
