@@ -52,13 +52,14 @@ void PhysicsDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
   }
 }
 
+// Only sweeping bodies can make a predictive contact, so only they are
+// predicted; every other body's hit fraction is reset by the integration.
 void PhysicsDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
   releasePredictiveContacts();
+  sweepers_.resize(0);
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
-    if (m_nonStaticRigidBodies[i]->getCcdMotionThreshold() > 0) {
-      createPredictiveContactsInternal(&m_nonStaticRigidBodies[0], m_nonStaticRigidBodies.size(), timeStep);
-      return;
-    }
+    if (m_nonStaticRigidBodies[i]->getCcdMotionThreshold() > 0) sweepers_.push_back(m_nonStaticRigidBodies[i]);
+  if (sweepers_.size() > 0) createPredictiveContactsInternal(&sweepers_[0], sweepers_.size(), timeStep);
 }
 
 void PhysicsDynamicsWorld::integrateTransforms(btScalar timeStep) {

@@ -87,6 +87,9 @@ class PhysicsDynamicsWorld : public btDiscreteDynamicsWorld {
   void predictUnconstraintMotion(btScalar timeStep) override;
   void createPredictiveContacts(btScalar timeStep) override;
   void integrateTransforms(btScalar timeStep) override;
+
+ private:
+  btAlignedObjectArray<btRigidBody*> sweepers_;
 };
 
 // Broadphase rules: the layer matrix, no pairs inside one body, and only
