@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/physics/capsule_box.h"
+#include "platform/physics/pair_boxes.h"
 #include "platform/physics/trigger_overlap.h"
 
 namespace pd {
@@ -71,11 +72,18 @@ bool triggerPair(const btCollisionObjectWrapper* a, const btCollisionObjectWrapp
 // Runs `Base` unless the pair rests; then refreshes the manifold it filled.
 // A trigger pair's points are nominal, so its manifold is filled afresh
 // each time the pair has moved rather than carried over.
+//
+// A pair whose shapes are farther apart than the manifold keeps points for
+// gets from `Base` no new point, only the refresh that drops the old ones,
+// so that refresh is all it is given. `apart` is off where that does not
+// hold: a manifold shared with other pairs, which `Base` leaves alone, and
+// perturbed queries, which can add points from a tilted copy of a shape.
 template <class Base>
 class Resting final : public Base {
  public:
   template <class... Args>
-  explicit Resting(bool refill, Args&&... args) : Base(std::forward<Args>(args)...), refill_(refill) {}
+  Resting(bool refill, bool apart, Args&&... args)
+      : Base(std::forward<Args>(args)...), refill_(refill), apart_(apart) {}
 
   void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                         const btDispatcherInfo& info, btManifoldResult* out) override {
@@ -85,15 +93,22 @@ class Resting final : public Base {
       return;
     }
     if (refill_ && manifold_) manifold_->clearManifold();
-    Base::processCollision(a, b, info, out);
-    manifold_ = out->getPersistentManifold();
+    if (apart_ && manifold_ &&
+        shapesFartherThan(a->getCollisionObject(), b->getCollisionObject(),
+                          manifold_->getContactBreakingThreshold() + out->m_closestPointDistanceThreshold)) {
+      out->setPersistentManifold(manifold_);
+      out->refreshContactPoints();
+    } else {
+      Base::processCollision(a, b, info, out);
+      manifold_ = out->getPersistentManifold();
+    }
     if (manifold_) rest_.keep(a, b);
   }
 
  private:
   btPersistentManifold* manifold_ = nullptr;
   Rest rest_;
-  bool refill_;
+  bool refill_, apart_;
 };
 
 struct BoxBoxFunc final : btCollisionAlgorithmCreateFunc {
@@ -101,7 +116,7 @@ struct BoxBoxFunc final : btCollisionAlgorithmCreateFunc {
                                                  const btCollisionObjectWrapper* a,
                                                  const btCollisionObjectWrapper* b) override {
     void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(Resting<btBoxBoxCollisionAlgorithm>));
-    return new (mem) Resting<btBoxBoxCollisionAlgorithm>(false, nullptr, ci, a, b);
+    return new (mem) Resting<btBoxBoxCollisionAlgorithm>(false, true, nullptr, ci, a, b);
   }
 };
 
@@ -115,9 +130,10 @@ struct ConvexFunc final : btCollisionAlgorithmCreateFunc {
     void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(Resting<btConvexConvexAlgorithm>));
     // A manifold shared with other algorithms is not this pair's to empty.
     const bool trigger = triggerPair(a, b) && !ci.m_manifold;
+    const bool apart = !ci.m_manifold && base.m_numPerturbationIterations == 0;
     return new (mem) Resting<btConvexConvexAlgorithm>(
-        trigger, ci.m_manifold, ci, a, b, trigger ? &overlapOnly : base.m_pdSolver, base.m_numPerturbationIterations,
-        base.m_minimumPointsPerturbationThreshold);
+        trigger, apart, ci.m_manifold, ci, a, b, trigger ? &overlapOnly : base.m_pdSolver,
+        base.m_numPerturbationIterations, base.m_minimumPointsPerturbationThreshold);
   }
 };
 
@@ -132,7 +148,8 @@ struct CapsuleBoxFunc final : btCollisionAlgorithmCreateFunc {
                                                  const btCollisionObjectWrapper* b) override {
     if (ci.m_manifold || triggerPair(a, b)) return shared->CreateCollisionAlgorithm(ci, a, b);
     void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(Resting<CapsuleBoxAlgorithm>));
-    return new (mem) Resting<CapsuleBoxAlgorithm>(false, nullptr, ci, a, b, base.m_pdSolver,
+    return new (mem) Resting<CapsuleBoxAlgorithm>(false, base.m_numPerturbationIterations == 0, nullptr, ci, a, b,
+                                                  base.m_pdSolver,
                                                   base.m_numPerturbationIterations,
                                                   base.m_minimumPointsPerturbationThreshold);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/pair_boxes.h"
 #include "platform/physics/segment_box.h"
 
 namespace pd {
@@ -98,18 +99,21 @@ bool roundBoxOverlap(const Solid& r, const Solid& box, const btTransform& tb) {
 // nearly zero, from reporting a gap that is only rounding.
 bool boxBoxOverlap(const btVector3& ea, const btTransform& ta, const btVector3& eb, const btTransform& tb) {
   constexpr btScalar Pad = 1e-6f;
-  const btVector3 t = (tb.getOrigin() - ta.getOrigin()) * ta.getBasis();
   // A centre inside the other box settles it: the common case of a small
-  // part well inside a zone. B's centre needs only the offset, so it goes
-  // first, before the rotation between the boxes is worked out.
+  // part well inside a zone. Each centre needs only the offset in the other
+  // box's frame, so both go first, before the rotation between the boxes is
+  // worked out. (A centre within rounding of the other's face is a case the
+  // axes below find overlapping too.)
+  const btVector3 t = (tb.getOrigin() - ta.getOrigin()) * ta.getBasis();
   if (std::fabs(t[0]) <= ea[0] && std::fabs(t[1]) <= ea[1] && std::fabs(t[2]) <= ea[2]) return true;
+  const btVector3 s = (ta.getOrigin() - tb.getOrigin()) * tb.getBasis();
+  if (std::fabs(s[0]) <= eb[0] && std::fabs(s[1]) <= eb[1] && std::fabs(s[2]) <= eb[2]) return true;
   const btMatrix3x3 rm = ta.getBasis().transposeTimes(tb.getBasis());
   btScalar r[3][3];
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) r[i][j] = rm[i][j];
   btScalar u[3];  // the offset in b's frame
   for (int j = 0; j < 3; ++j) u[j] = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
-  if (std::fabs(u[0]) <= eb[0] && std::fabs(u[1]) <= eb[1] && std::fabs(u[2]) <= eb[2]) return true;
   btScalar ar[3][3];
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) ar[i][j] = std::fabs(r[i][j]) + Pad;
@@ -117,10 +121,14 @@ bool boxBoxOverlap(const btVector3& ea, const btTransform& ta, const btVector3& 
     if (std::fabs(t[i]) > ea[i] + eb[0] * ar[i][0] + eb[1] * ar[i][1] + eb[2] * ar[i][2]) return false;
   for (int j = 0; j < 3; ++j)
     if (std::fabs(u[j]) > ea[0] * ar[0][j] + ea[1] * ar[1][j] + ea[2] * ar[2][j] + eb[j]) return false;
+  // Unrolled, so the axes' indices are constants rather than remainders.
+  constexpr int Next[3] = {1, 2, 0}, After[3] = {2, 0, 1};
+#pragma GCC unroll 3
   for (int i = 0; i < 3; ++i) {
-    const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+    const int i1 = Next[i], i2 = After[i];
+#pragma GCC unroll 3
     for (int j = 0; j < 3; ++j) {
-      const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+      const int j1 = Next[j], j2 = After[j];
       const btScalar ra = ea[i1] * ar[i2][j] + ea[i2] * ar[i1][j];
       const btScalar rb = eb[j1] * ar[i][j2] + eb[j2] * ar[i][j1];
       if (std::fabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb) return false;
@@ -138,6 +146,10 @@ bool isPrimitiveShape(int shapeType) {
 
 bool primitivesOverlap(const btCollisionShape& a, const btTransform& ta, const btCollisionShape& b,
                        const btTransform& tb) {
+  // Most trigger pairs are boxes: a zone and a body part.
+  if (a.getShapeType() == BOX_SHAPE_PROXYTYPE && b.getShapeType() == BOX_SHAPE_PROXYTYPE)
+    return boxBoxOverlap(static_cast<const btBoxShape&>(a).getHalfExtentsWithMargin(), ta,
+                         static_cast<const btBoxShape&>(b).getHalfExtentsWithMargin(), tb);
   Solid sa, sb;
   if (!solidOf(a, ta, sa) || !solidOf(b, tb, sb)) return false;
   if (sa.box && sb.box) return boxBoxOverlap(sa.half, ta, sb.half, tb);
@@ -161,7 +173,8 @@ void TriggerOverlapAlgorithm::processCollision(const btCollisionObjectWrapper* a
   if (!manifold_) manifold_ = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
   const btTransform& ta = a->getWorldTransform();
   const btTransform& tb = b->getWorldTransform();
-  if (!primitivesOverlap(*a->getCollisionShape(), ta, *b->getCollisionShape(), tb)) {
+  if (shapesFartherThan(a->getCollisionObject(), b->getCollisionObject(), 0) ||
+      !primitivesOverlap(*a->getCollisionShape(), ta, *b->getCollisionShape(), tb)) {
     if (manifold_->getNumContacts()) manifold_->clearManifold();
     return;
   }
