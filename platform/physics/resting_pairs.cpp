@@ -148,8 +148,8 @@ struct CapsuleBoxFunc final : btCollisionAlgorithmCreateFunc {
                                                  const btCollisionObjectWrapper* b) override {
     if (ci.m_manifold || triggerPair(a, b)) return shared->CreateCollisionAlgorithm(ci, a, b);
     void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(Resting<CapsuleBoxAlgorithm>));
-    return new (mem) Resting<CapsuleBoxAlgorithm>(false, base.m_numPerturbationIterations == 0, nullptr, ci, a, b,
-                                                  base.m_pdSolver,
+    const bool apart = base.m_numPerturbationIterations == 0;
+    return new (mem) Resting<CapsuleBoxAlgorithm>(false, apart, nullptr, ci, a, b, base.m_pdSolver,
                                                   base.m_numPerturbationIterations,
                                                   base.m_minimumPointsPerturbationThreshold);
   }
