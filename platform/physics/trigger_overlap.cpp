@@ -11,11 +11,11 @@ namespace pd {
 namespace {
 
 // A box, or a segment swept by a ball (a sphere is a segment of no length).
-// A box keeps its full extent, and its core and margin: the extent is the
-// core grown by the margin.
+// A box keeps its core and margin: its full extent is the core grown by the
+// margin. (Two boxes are tested straight from their shapes.)
 struct Solid {
   bool box = false;
-  btVector3 half{0, 0, 0}, core{0, 0, 0};
+  btVector3 core{0, 0, 0};
   btVector3 p0{0, 0, 0}, p1{0, 0, 0};
   btScalar radius = 0;  // the ball's, or the box's margin
 };
@@ -24,7 +24,6 @@ bool solidOf(const btCollisionShape& s, const btTransform& t, Solid& out) {
   switch (s.getShapeType()) {
     case BOX_SHAPE_PROXYTYPE:
       out.box = true;
-      out.half = static_cast<const btBoxShape&>(s).getHalfExtentsWithMargin();
       out.core = static_cast<const btBoxShape&>(s).getHalfExtentsWithoutMargin();
       out.radius = s.getMargin();
       return true;
@@ -152,7 +151,6 @@ bool primitivesOverlap(const btCollisionShape& a, const btTransform& ta, const b
                          static_cast<const btBoxShape&>(b).getHalfExtentsWithMargin(), tb);
   Solid sa, sb;
   if (!solidOf(a, ta, sa) || !solidOf(b, tb, sb)) return false;
-  if (sa.box && sb.box) return boxBoxOverlap(sa.half, ta, sb.half, tb);
   if (sa.box) return roundBoxOverlap(sb, sa, ta);
   if (sb.box) return roundBoxOverlap(sa, sb, tb);
   const btScalar reach = sa.radius + sb.radius;
